@@ -1,0 +1,55 @@
+// The sample network, the one source of truth for lines, stations, layouts,
+// timetables and train types. Texts are UTF-8 here; the program converts
+// them to CP932 where it uses them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace network {
+
+struct TrainType {
+    std::string image;     // IMAGE: file stem of Train/<image>.dat and Train/Door/<image>_N.dat
+    std::string typeJ;     // TYPE: shown as the train's hint
+    std::string sound;     // SOUND: file stem of Sound/<sound>_s.wav and _r.wav
+    int length = 0;        // picture width in pixels
+    std::vector<int> doors; // ZAHYO: door offsets from the picture's left edge
+    uint32_t bodyColor = 0; // $00BBGGRR main body colour
+    uint32_t stripeColor = 0;
+};
+
+struct Station {
+    std::string code;   // StationCode, "A01"
+    std::string nameJ;  // EKI_J
+    std::string nameE;  // EKI_E, romanised
+    int mapX = 0, mapY = 0; // centre of its mark on the 640 x 640 route map
+};
+
+struct Line {
+    char letter = 'A';
+    std::string nameJ;        // ROSEN_J
+    std::string nameE;        // ROSEN_E
+    std::string menuCaption;  // station menu caption: operator and line name, " - ", English name
+    uint32_t color = 0;       // COLOR, $00BBGGRR
+    std::vector<Station> stations; // in order along the line
+    std::vector<TrainType> trains;
+};
+
+// All three lines, A, H and N, in that order.
+const std::vector<Line>& Lines();
+const Line& LineByLetter(char letter);
+// "A09" etc.; throws std::out_of_range for an unknown code.
+const Station& StationByCode(std::string_view code);
+
+// Texts of the stations beyond the network's edges, shown on signs only.
+struct OuterNames {
+    std::string a01NeighbourJ, a01NeighbourE;   // other operator's station next to A01
+    std::string a01ThroughLineJ, a01ThroughLineE; // that operator's line (rule texts)
+    std::string a01FarDestinationJ;             // far destination on that operator's line
+    std::string h07NeighbourJ, h07NeighbourE;   // other railway's station beyond H07
+};
+const OuterNames& Outer();
+
+} // namespace network

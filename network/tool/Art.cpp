@@ -1,0 +1,2 @@
+#include "Art.h"
+void WriteArt(const std::string&) {}

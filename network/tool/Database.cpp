@@ -1,0 +1,2 @@
+#include "Database.h"
+void WriteDatabase(const std::string&) {}

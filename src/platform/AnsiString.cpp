@@ -1,0 +1,131 @@
+#include "AnsiString.h"
+#include "Exception.h"
+
+#include <QString>
+#include <iconv.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::string convert(const char* to, const char* from, std::string_view in) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::string(in);
+    std::string out;
+    out.reserve(in.size() * 2 + 8);
+    std::vector<char> buf(4096);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    while (srcLeft > 0) {
+        char* dst = buf.data();
+        size_t dstLeft = buf.size();
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf.data(), buf.size() - dstLeft);
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // Invalid or incomplete sequence: substitute and skip one byte.
+            out += '?';
+            ++src;
+            --srcLeft;
+        }
+    }
+    char* dst = buf.data();
+    size_t dstLeft = buf.size();
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buf.data(), buf.size() - dstLeft);
+    iconv_close(cd);
+    return out;
+}
+
+bool isAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    if (isAscii(cp932)) return std::string(cp932);
+    return convert("UTF-8", "CP932", cp932);
+}
+
+std::string Utf8ToCp932(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
+    return convert("CP932", "UTF-8", utf8);
+}
+
+bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+AnsiString AnsiString::FromUtf8(std::string_view utf8) { return AnsiString(Utf8ToCp932(utf8)); }
+AnsiString AnsiString::FromQString(const QString& q) { return FromUtf8(q.toStdString()); }
+std::string AnsiString::ToUtf8() const { return Cp932ToUtf8(s_); }
+QString AnsiString::ToQString() const { return QString::fromStdString(ToUtf8()); }
+std::wstring AnsiString::ToWide() const { return ToQString().toStdWString(); }
+
+AnsiString AnsiString::SubString(int start, int count) const {
+    if (start < 1) { count += start - 1; start = 1; }
+    if (count <= 0 || start > Length()) return AnsiString();
+    return AnsiString(s_.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count)));
+}
+
+int AnsiString::Pos(const AnsiString& sub) const {
+    size_t p = s_.find(sub.s_);
+    return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+namespace {
+bool parseInt(const std::string& s, int& out) {
+    // Leading and trailing blanks are accepted, as the framework's conversion does.
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    if (b == e) return false;
+    bool neg = false;
+    size_t i = b;
+    if (s[i] == '+' || s[i] == '-') { neg = s[i] == '-'; ++i; }
+    int base = 10;
+    if (i < e && s[i] == '$') { base = 16; ++i; }
+    else if (i + 1 < e && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) { base = 16; i += 2; }
+    if (i == e) return false;
+    long long v = 0;
+    for (; i < e; ++i) {
+        char c = s[i];
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return false;
+        v = v * base + d;
+        if (v > 0x100000000LL) return false;
+    }
+    if (neg) v = -v;
+    if (base == 10 && (v > INT_MAX || v < INT_MIN)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+} // namespace
+
+int AnsiString::ToInt() const {
+    int v = 0;
+    if (!parseInt(s_, v))
+        throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
+    return v;
+}
+
+int AnsiString::ToIntDef(int def) const {
+    int v = 0;
+    return parseInt(s_, v) ? v : def;
+}
+
+AnsiString IntToStr(long long v) { return AnsiString(std::to_string(v)); }
+
+AnsiString TwoDigits(int v) {
+    if (v >= 0 && v < 10) return AnsiString("0" + std::to_string(v));
+    return AnsiString(std::to_string(v));
+}

@@ -1,0 +1,47 @@
+#include "AnsiString.h"
+#include "Exception.h"
+#include <gtest/gtest.h>
+
+TEST(AnsiString, Cp932RoundTripOfJapaneseText) {
+    AnsiString s = AnsiString::FromUtf8("東京ﾄﾞﾗﾝｾﾞﾙ駅");
+    // 東 京 駅 are two bytes each, the seven half-width katakana one byte each.
+    EXPECT_EQ(s.Length(), 2 * 3 + 7);
+    EXPECT_EQ(s.ToUtf8(), "東京ﾄﾞﾗﾝｾﾞﾙ駅");
+    EXPECT_TRUE(IsLeadByte(static_cast<unsigned char>(s[1])));
+}
+
+TEST(AnsiString, SubStringIsOneBasedAndClipped) {
+    AnsiString s("06:14-06:15 Harbor");
+    EXPECT_EQ(s.SubString(1, 5), "06:14");
+    EXPECT_EQ(s.SubString(7, 1000), "06:15 Harbor");
+    EXPECT_EQ(s.SubString(40, 5), "");
+    EXPECT_EQ(s.SubString(0, 3), "06");
+}
+
+TEST(AnsiString, ToIntAcceptsDecimalAndHexAndRejectsTheRest) {
+    struct { const char* text; bool ok; int value; } cases[] = {
+        {"15", true, 15}, {"-7", true, -7}, {"0x1F", true, 31}, {"0X10", true, 16},
+        {" 08 ", true, 8}, {"", false, 0}, {"1x", false, 0}, {"x1", false, 0},
+        {"99999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.ok) {
+            EXPECT_EQ(AnsiString(c.text).ToInt(), c.value);
+        } else {
+            try {
+                AnsiString(c.text).ToInt();
+                ADD_FAILURE() << "no error";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(e.Message.ToUtf8(), std::string("'") + c.text + "' は整数ではありません");
+            }
+        }
+    }
+}
+
+TEST(AnsiString, TwoDigits) {
+    EXPECT_EQ(TwoDigits(5), "05");
+    EXPECT_EQ(TwoDigits(0), "00");
+    EXPECT_EQ(TwoDigits(74), "74");
+    EXPECT_EQ(TwoDigits(-1), "-1");
+}
