@@ -217,8 +217,12 @@ public:
 
     // The settings file beside the program.
     AnsiString SettingsPath() const;
+    // Selects the chosen voice (the voice list's index + 1) on one speech control.
+    void SelectVoice(TDirectSS* control);
 
 private:
+    void StartUpHintsAndClocks();
+    void CloseSoundsAndMotion();
     // The form description, one piece per area, in stacking order.
     void CreateFrame();
     void CreateTrackSigns();
