@@ -7,6 +7,8 @@
 // A new control speaks with engine 1. Select with a number outside 1..2
 // (0 included) keeps the control's previous voice. Speak with an empty text
 // does nothing; without a sound device speech is silent, never an error.
+// The voice is taken at Speak: a Select while the control still speaks
+// applies to the texts spoken after it.
 #pragma once
 
 #include "SpeechEngine.h"
