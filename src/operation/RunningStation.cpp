@@ -58,7 +58,7 @@ void TMainForm1::CreateRunningStation() {
 }
 
 void TMainForm1::StartUpHintsAndClocks() {
-    Info05_2->setCaption(LocalTime::ClockText());
+    Info05_2->setCaption(ClockText());
     Info06_2->setCaption(Info05_2->Caption());
     Info07_2->setCaption(Info05_2->Caption());
     Info08_2->setCaption(Info05_2->Caption());

@@ -6,9 +6,9 @@
 
 TClock::TClock(TComponent* owner, TWinControl* parent) : TControl(owner, parent), ticker_(std::make_unique<ClockTicker>(this)) {
     auto now = LocalTime::Now();
-    hour_ = static_cast<unsigned short>(now.hour);
-    min_ = static_cast<unsigned short>(now.minute);
-    sec_ = static_cast<unsigned short>(now.second);
+    hour_ = static_cast<unsigned short>(now.Hour);
+    min_ = static_cast<unsigned short>(now.Min);
+    sec_ = static_cast<unsigned short>(now.Sec);
     ticker_->OnClockTime = [this](TObject* sender, unsigned short h, unsigned short m, unsigned short s) {
         hour_ = h;
         min_ = m;

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <vector>
 
-class QAction;
-class QMenu;
+#include <QAction>
+#include <QMenu>
 
 class TMenuItem : public TComponent {
 public:

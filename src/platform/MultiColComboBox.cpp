@@ -2,6 +2,7 @@
 #include "CommaList.h"
 #include "ErrorDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 TMultiColComboBox::TMultiColComboBox(TComponent* owner, TWinControl* parent)
