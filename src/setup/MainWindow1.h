@@ -159,6 +159,8 @@ public:
     void P06Click(TObject* Sender);
     void VIkThumb1SelectFile(TObject* Sender, const AnsiString& PathName, const AnsiString& FileName,
                              int ImageNumber, int MaxImage, int ALeft, int ATop, int ARight, int ABottom);
+    // Points the photo strip at a station's folder, re-reads and redisplays it.
+    void ShowStationPhotos(const AnsiString& folder);
     void FadeButton0Click(TObject* Sender);
     void FadeButton1Click(TObject* Sender);
     void FadeButton4Click(TObject* Sender);

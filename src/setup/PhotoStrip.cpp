@@ -2,6 +2,7 @@
 #include "MainWindow1.h"
 
 void TMainForm1::CreatePhotoStrip() {}
+void TMainForm1::ShowStationPhotos(const AnsiString&) {}
 void TMainForm1::P01Click(TObject*) {}
 void TMainForm1::P02Click(TObject*) {}
 void TMainForm1::P04_1Click(TObject*) {}
