@@ -48,10 +48,10 @@ QImage DrawLogo(const std::vector<network::Line>& lines) {
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     p.setFont(sub);
     p.setPen(QColor(96, 104, 118));
-    p.drawText(QRect(53, 30, 146, 14), Qt::AlignLeft | Qt::AlignVCenter, "TALVENOR SUBWAY");
+    p.drawText(QRect(53, 28, 146, 14), Qt::AlignLeft | Qt::AlignVCenter, "TALVENOR SUBWAY");
     const double barW = 140.0 / colours.size();
     for (size_t i = 0; i < colours.size(); ++i)
-        p.fillRect(QRectF(54 + barW * i, 46, barW - 2, 3), colours[i]);
+        p.fillRect(QRectF(54 + barW * i, 44, barW - 2, 3), colours[i]);
     p.end();
     return img;
 }

@@ -139,7 +139,7 @@ QImage DrawRouteMap(const std::vector<network::Line>& lines) {
     keyFont.setPixelSize(11);
     p.setPen(QColor(40, 44, 52));
     p.setFont(titleFont);
-    p.drawText(title.left(), title.top() + 15, "TALVENOR SUBWAY");
+    p.drawText(title.left(), title.top() + 15, QString::fromUtf8("TALVENOR SUBWAY 路線図"));
     p.fillRect(title.left(), title.top() + 20, 170, 1, QColor(160, 164, 172));
     p.setFont(keyFont);
     for (size_t i = 0; i < lines.size(); ++i) {

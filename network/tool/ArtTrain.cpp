@@ -17,7 +17,7 @@ constexpr int kWindowTop = 20;
 constexpr int kWindowBottom = 32;
 constexpr int kStripeTop = 34;
 constexpr int kStripeBottom = 38;
-constexpr int kCarGoal = 110; // wanted car length in pixels
+constexpr int kCarGoal = 140; // wanted car length in pixels
 
 const QColor kGlass(46, 58, 74);
 const QColor kGlassGlint(96, 118, 140);
@@ -44,13 +44,30 @@ bool NearDoor(const network::TrainType& t, int x, int margin) {
     return false;
 }
 
-// Car boundaries (x of the gangway) near even spacing, never through a door.
-std::vector<int> CarBoundaries(const network::TrainType& t) {
+// The length of one car: the shortest period of the door pattern that
+// divides the train, else about kCarGoal.
+int CarLength(const network::TrainType& t) {
+    if (!t.doors.empty())
+        for (int cars = std::max(1, t.length / 60); cars >= 2; --cars) {
+            if (t.length % cars) continue;
+            const int car = t.length / cars;
+            bool periodic = true;
+            for (int d : t.doors) {
+                const bool hasNext = std::find(t.doors.begin(), t.doors.end(), d + car) != t.doors.end();
+                if ((d + car < t.length && !hasNext) || d % car + kDoorWidth > car) { periodic = false; break; }
+            }
+            if (periodic) return car;
+        }
     const int cars = std::max(1, (int)std::lround((double)t.length / kCarGoal));
+    return (t.length + cars - 1) / cars;
+}
+
+// Car boundaries (x of the gangway), moved off any door.
+std::vector<int> CarBoundaries(const network::TrainType& t) {
+    const int car = CarLength(t);
     std::vector<int> out;
-    for (int k = 1; k < cars; ++k) {
-        const int want = t.length * k / cars;
-        for (int d = 0; d <= kCarGoal / 2; ++d) {
+    for (int want = car; want < t.length - car / 2; want += car) {
+        for (int d = 0; d <= car / 2; ++d) {
             if (!NearDoor(t, want - d, 5)) { out.push_back(want - d); break; }
             if (!NearDoor(t, want + d, 5)) { out.push_back(want + d); break; }
         }
@@ -60,7 +77,7 @@ std::vector<int> CarBoundaries(const network::TrainType& t) {
 
 void DrawWindows(QPainter& p, int from, int to) {
     const int w = to - from;
-    if (w < 8) return;
+    if (w < 14) return;
     const int panes = std::max(1, (int)std::lround(w / 24.0));
     const int gap = 3;
     const double paneW = (double)(w - gap * (panes + 1)) / panes;
@@ -172,21 +189,21 @@ QImage DrawDoorFrame(const network::TrainType& type, int state) {
     p.fillRect(1, 22, 16, 3, kFloor);
     p.fillRect(8, 1, 2, 21, QColor(150, 152, 156)); // grab pole
 
-    // Two leaves, 8 px each, sliding apart into the body.
-    const int shift = (int)std::lround(8.0 * state / (kDoorStates - 1));
-    for (int u = shift; u < 8; ++u) {
-        const int xl = 1 + u - shift;       // left leaf, its inner edge at u = 7
-        const int xr = 16 - (u - shift);    // right leaf, mirrored
-        for (int x : {xl, xr}) {
+    // Two leaves, 8 px each, sliding apart into the body; the opening grows
+    // by 1.6 px a state, the right leaf taking the odd pixel.
+    const int gap = (int)std::lround(16.0 * state / (kDoorStates - 1));
+    const int shifts[2] = {gap / 2, gap - gap / 2};
+    for (int side = 0; side < 2; ++side)
+        for (int u = shifts[side]; u < 8; ++u) {
+            const int x = side == 0 ? 1 + u - shifts[side] : 16 - (u - shifts[side]);
             p.fillRect(x, 1, 1, 24, leaf);
             if (u >= 1 && u <= 6) {
                 p.fillRect(x, 3, 1, 10, kGlass);
                 p.fillRect(x, 3, 1, 1, kGlassGlint);
             }
             p.fillRect(x, kStripeTop - kDoorTop, 1, kStripeBottom - kStripeTop, stripe);
-            if (u == 7) p.fillRect(x, 1, 1, 24, leaf.darker(150));
+            if (u == 7) p.fillRect(x, 1, 1, 24, leaf.darker(125));
         }
-    }
     // Door pocket edges, the head and the threshold.
     p.fillRect(0, 0, kDoorWidth, 1, kFrameDark);
     p.fillRect(0, 0, 1, kDoorHeight, kFrameDark);

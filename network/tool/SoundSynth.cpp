@@ -63,7 +63,8 @@ void AddTone(std::vector<float>& s, double t0, double hz, double amp, double dec
     const size_t start = (size_t)(t0 * kRate), n = (size_t)(length * kRate);
     for (size_t i = 0; i < n && start + i < s.size(); ++i) {
         const double t = i / kRate;
-        const double env = std::min(1.0, t / 0.006) * std::exp(-t / decay);
+        const double tail = std::min(1.0, (length - t) / 0.03); // no click at the cut
+        const double env = std::min(1.0, t / 0.006) * std::exp(-t / decay) * tail;
         const double v = std::sin(2 * kPi * hz * t) + 0.25 * std::sin(2 * kPi * 2 * hz * t) * std::exp(-t / (decay * 0.4)) +
                          0.08 * std::sin(2 * kPi * 3 * hz * t) * std::exp(-t / (decay * 0.25));
         s[start + i] += (float)(amp * env * v);
@@ -77,7 +78,8 @@ double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 struct Running {
     Noise noise;
     LowPass rumble{90}, rumble2{90}, roar{420};
-    BandPass clack{900, 1.2};
+    BandPass clack{700, 1.5};
+    LowPass clackSoft{2200};
     double pos = 0, clackEnv = 0;
     explicit Running(uint32_t seed) : noise(seed) {}
 
@@ -94,8 +96,8 @@ struct Running {
             if (k >= 0 && before < a + k * 20.0) clackEnv = 1.0;
         }
         clackEnv *= std::exp(-1.0 / (0.012 * kRate));
-        const double clk = clack(noise() * clackEnv) * 6.0;
-        return c * ((0.5 + 0.5 * v) * low + v * mid * 0.6 + v * clk * 0.9);
+        const double clk = clackSoft(clack(noise() * clackEnv)) * 6.0;
+        return c * ((0.5 + 0.5 * v) * low + v * mid * 0.7 + v * clk * 0.5);
     }
 };
 
@@ -110,12 +112,13 @@ void Normalise(std::vector<float>& s) {
 void Hiss(std::vector<float>& s, double t0, double amp, double decay, uint32_t seed) {
     Noise n(seed);
     BandPass bp(3200, 0.7), bp2(5200, 1.0);
+    LowPass soft(6000), soft2(6000);
     const size_t start = (size_t)(t0 * kRate);
     for (size_t i = start; i < s.size(); ++i) {
         const double t = (i - start) / kRate;
         const double env = std::min(1.0, t / 0.03) * std::exp(-t / decay);
         const double x = n();
-        s[i] += (float)(amp * env * (bp(x) + 0.5 * bp2(x)));
+        s[i] += (float)(amp * env * soft2(soft(bp(x) + 0.5 * bp2(x))));
     }
 }
 
