@@ -1,1 +1,28 @@
-int main() { return 0; }
+// Program entry: creates the application's forms in order and runs the message loop.
+#include "DataWindow1.h"
+#include "InfoWindow1.h"
+#include "MainWindow1.h"
+#include "MapWindow1.h"
+
+#include "ErrorDialog.h"
+#include "Exception.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TApplication app;
+    try {
+        app.Initialize();
+        app.setTitle(SJ("ﾄﾞﾗﾝｾﾞﾙII"));
+        app.CreateForm(MainForm1);
+        app.CreateForm(DataForm1);
+        app.CreateForm(InfoForm1);
+        app.CreateForm(MapForm1);
+        app.Run();
+    } catch (const Exception& e) {
+        app.ShowException(e);
+    }
+    return 0;
+}

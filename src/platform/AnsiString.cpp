@@ -102,7 +102,7 @@ bool parseInt(const std::string& s, int& out) {
         else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
         else return false;
         v = v * base + d;
-        if (v > 0x100000000LL) return false;
+        if (v > 0xFFFFFFFFLL) return false;
     }
     if (neg) v = -v;
     if (base == 10 && (v > INT_MAX || v < INT_MIN)) return false;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TObject {
@@ -18,7 +19,10 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner = nullptr) : owner_(owner) {}
-    ~TComponent() override = default;
+    ~TComponent() override {
+        // Owned components go first, the last created first.
+        while (!owned_.empty()) owned_.pop_back();
+    }
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
@@ -28,10 +32,27 @@ public:
     int Tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
 
+    // Creates a component owned by this one: it lives until this one is destroyed.
+    template <class T, class... Args>
+    T* Create(Args&&... args) {
+        auto p = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T* raw = p.get();
+        owned_.push_back(std::move(p));
+        return raw;
+    }
+    // Takes over a component created elsewhere.
+    template <class T>
+    T* Adopt(std::unique_ptr<T> p) {
+        T* raw = p.get();
+        owned_.push_back(std::move(p));
+        return raw;
+    }
+
 private:
     TComponent* owner_ = nullptr;
     AnsiString name_;
     int tag_ = 0;
+    std::vector<std::unique_ptr<TComponent>> owned_;
 };
 
 // Calls an event handler if one is bound.

@@ -1,0 +1,4 @@
+// End-of-sound handlers of the players.
+#include "MainWindow1.h"
+
+void TMainForm1::MediaPlayerNotify(int, TObject*) {}

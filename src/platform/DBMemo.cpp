@@ -1,0 +1,91 @@
+#include "DBMemo.h"
+#include "StringList.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+QWidget* makeView(TWinControl* parent) {
+    if (!parent) return nullptr;
+    auto* e = new QPlainTextEdit();
+    e->setReadOnly(true);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setFrameShape(QFrame::NoFrame);
+    return e;
+}
+} // namespace
+
+TDBMemo::TDBMemo(TComponent* owner, TWinControl* parent, TDataSource* source, const AnsiString& field)
+    : TControl(owner, parent, makeView(parent)), source_(source), field_(field) {
+    view_ = dynamic_cast<QPlainTextEdit*>(widget_.data());
+    if (!view_ && widget_) widget_->hide();
+    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+}
+
+TDBMemo::~TDBMemo() {
+    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
+}
+
+void TDBMemo::setDataField(const AnsiString& field) {
+    field_ = field;
+    rowChanged();
+}
+
+void TDBMemo::rowChanged() {
+    dirty_ = true;
+    // The visible pane takes the text once the current work is done.
+    if (view_ && !viewPending_) {
+        viewPending_ = true;
+        QTimer::singleShot(0, view_, [this] { pushToView(); });
+    }
+}
+
+void TDBMemo::refresh() {
+    if (!dirty_) return;
+    dirty_ = false;
+    text_ = AnsiString();
+    TQuery* q = source_ ? source_->DataSet : nullptr;
+    if (q && q->Active()) {
+        try {
+            text_ = q->FieldAsString(field_);
+        } catch (const std::exception&) {
+            text_ = AnsiString();
+        }
+    }
+    lines_ = SplitLines(text_);
+}
+
+void TDBMemo::pushToView() {
+    viewPending_ = false;
+    refresh();
+    if (view_) view_->setPlainText(text_.ToQString());
+}
+
+int TDBMemo::LineCount() {
+    refresh();
+    return static_cast<int>(lines_.size());
+}
+
+const AnsiString& TDBMemo::Line(int i) {
+    static const AnsiString empty;
+    refresh();
+    return i >= 0 && i < static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(i)] : empty;
+}
+
+AnsiString TDBMemo::Text() {
+    refresh();
+    return text_;
+}
+
+void TDBMemo::setReadOnlyLook(TColor background, TColor text, int fontHeight, bool underline) {
+    if (!view_) return;
+    QPalette pal = view_->palette();
+    pal.setColor(QPalette::Base, ToQColor(background));
+    pal.setColor(QPalette::Text, ToQColor(text));
+    view_->setPalette(pal);
+    TFont f;
+    f.Height = fontHeight;
+    f.Underline = underline;
+    view_->setFont(MakeQFont(f));
+}

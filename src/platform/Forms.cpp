@@ -1,0 +1,167 @@
+#include "Forms.h"
+#include "ErrorDialog.h"
+#include "Exception.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* f) : QWidget(nullptr), form_(f) {}
+    void Detach() { form_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!form_) return;
+        QPainter p(this);
+        form_->Paint(p);
+    }
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (form_ && !e->spontaneous()) form_->HandleShow();
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (form_ && !form_->HandleClose()) e->ignore();
+        else e->accept();
+    }
+
+private:
+    TForm* form_;
+};
+
+} // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(this)) {
+    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+    widget_->setAutoFillBackground(true);
+    visible_ = false;
+    color_ = RGBColor(0xF0, 0xF0, 0xF0);
+    ColorChanged();
+}
+
+TForm::~TForm() {
+    if (auto* fw = dynamic_cast<FormWidget*>(widget_.data())) fw->Detach();
+}
+
+void TForm::setClientSize(int w, int h) {
+    clientW_ = w;
+    clientH_ = h;
+    width_ = w;
+    height_ = h;
+    if (border_ == TBorderStyle::bsSingle || border_ == TBorderStyle::bsToolWindow) widget_->setFixedSize(w, h);
+    else widget_->resize(w, h);
+}
+
+void TForm::setBorderStyle(TBorderStyle b) {
+    border_ = b;
+    Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (b) {
+    case TBorderStyle::bsSingle: f |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TBorderStyle::bsSizeable: f |= Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint; break;
+    case TBorderStyle::bsToolWindow: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TBorderStyle::bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    }
+    widget_->setWindowFlags(f);
+    if (clientW_ > 0) setClientSize(clientW_, clientH_);
+}
+
+void TForm::setStayOnTop(bool s) {
+    widget_->setWindowFlag(Qt::WindowStaysOnTopHint, s);
+}
+
+void TForm::CaptionChanged() { widget_->setWindowTitle(caption_.ToQString()); }
+
+void TForm::ColorChanged() {
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, ToQColor(color_));
+    widget_->setPalette(pal);
+    widget_->update();
+}
+
+void TForm::Show() {
+    visible_ = true;
+    if (centred_ && !placed_) {
+        placed_ = true;
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect g = s->availableGeometry();
+            QSize sz = widget_->size();
+            widget_->move(g.x() + (g.width() - sz.width()) / 2, g.y() + (g.height() - sz.height()) / 2);
+        }
+    }
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void TForm::Hide() {
+    visible_ = false;
+    widget_->hide();
+}
+
+bool TForm::Showing() const { return widget_ && widget_->isVisible(); }
+
+int TForm::ShowModal() {
+    widget_->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    modal_ = true;
+    loop.exec();
+    modal_ = false;
+    modalLoop_ = nullptr;
+    widget_->setWindowModality(Qt::NonModal);
+    return 1;
+}
+
+void TForm::Close() { widget_->close(); }
+
+void TForm::HandleShow() {
+    if (OnShow) RunHandler([&] { OnShow(this); });
+}
+
+bool TForm::HandleClose() {
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) RunHandler([&] { OnClose(this, action); });
+    if (action == TCloseAction::caNone) return false;
+    visible_ = false;
+    if (modalLoop_) modalLoop_->quit();
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+// ---- TApplication
+
+TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+
+TApplication::~TApplication() {
+    if (Application == this) Application = nullptr;
+}
+
+TApplication* TApplication::Instance() { return Application; }
+
+void TApplication::setTitle(const AnsiString& t) {
+    title_ = t;
+    QGuiApplication::setApplicationDisplayName(t.ToQString());
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+void TApplication::ShowException(const std::exception& e) {
+    if (auto* ex = dynamic_cast<const Exception*>(&e)) ShowErrorDialog(ex->Message);
+    else ShowErrorDialog(AnsiString::FromUtf8(e.what()));
+}

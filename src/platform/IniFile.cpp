@@ -1,0 +1,206 @@
+#include "IniFile.h"
+#include "Exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+constexpr size_t kMaxValue = 2047;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names compare without regard to ASCII case; a double-byte character is
+// compared whole, so its trail byte is never folded.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size();) {
+        if (IsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            i += 2;
+        } else {
+            if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// Cut to at most n bytes without leaving half of a double-byte character.
+std::string_view clip(std::string_view s, size_t n) {
+    if (s.size() <= n) return s;
+    size_t i = 0;
+    while (i < n) {
+        size_t step = IsLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        if (i + step > n) break;
+        i += step;
+    }
+    return s.substr(0, i);
+}
+
+// Where a key stands in the file text (byte offsets into it).
+struct Place {
+    bool sectionFound = false;
+    size_t insertAt = 0;    // after the last non-blank line of the section
+    bool keyFound = false;
+    size_t lineBegin = 0, lineEnd = 0;   // the key's line, without its line break
+    std::string_view keyText;            // the key as the file spells it
+    std::string_view value;              // raw, after '='
+};
+
+// The first section of that name and its first line of that key, as the
+// profile functions take them.
+Place locate(std::string_view data, std::string_view section, std::string_view key) {
+    Place p;
+    bool inSection = false;
+    size_t pos = 0;
+    while (pos < data.size()) {
+        size_t nl = data.find('\n', pos);
+        size_t next = nl == std::string_view::npos ? data.size() : nl + 1;
+        size_t end = nl == std::string_view::npos ? data.size() : nl;
+        if (end > pos && data[end - 1] == '\r') --end;
+        std::string_view line = trim(data.substr(pos, end - pos));
+        if (!line.empty() && line.front() == '[') {
+            if (inSection) break;
+            std::string_view name = line.substr(1);
+            size_t close = name.find(']');
+            if (close != std::string_view::npos) name = name.substr(0, close);
+            if (sameName(trim(name), section)) {
+                inSection = true;
+                p.sectionFound = true;
+                p.insertAt = next;
+            }
+        } else if (inSection && !line.empty()) {
+            p.insertAt = next;
+            size_t eq = line.find('=');
+            if (eq != std::string_view::npos && sameName(trim(line.substr(0, eq)), key)) {
+                p.keyFound = true;
+                p.lineBegin = pos;
+                p.lineEnd = end;
+                p.keyText = trim(line.substr(0, eq));
+                p.value = line.substr(eq + 1);
+                return p;
+            }
+        }
+        pos = next;
+    }
+    return p;
+}
+
+// The file's line-break style: that of its first line, CRLF for a file without one.
+std::string lineBreakOf(std::string_view data) {
+    size_t nl = data.find('\n');
+    if (nl != std::string_view::npos && (nl == 0 || data[nl - 1] != '\r')) return "\n";
+    return "\r\n";
+}
+
+bool readFile(const std::string& path, std::string& data) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+}
+
+// The last line of a text that ends with a line break is blank.
+bool lastLineBlank(std::string_view d) {
+    d.remove_suffix(1);
+    if (!d.empty() && d.back() == '\r') d.remove_suffix(1);
+    size_t nl = d.rfind('\n');
+    return trim(nl == std::string_view::npos ? d : d.substr(nl + 1)).empty();
+}
+
+bool fitsOnOneLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+} // namespace
+
+TIniFile::TIniFile(const AnsiString& fileName) : fileName_(fileName), path_(fileName.ToUtf8()) {}
+
+AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& key, const AnsiString& def) const {
+    std::string data;
+    if (!readFile(path_, data)) return def;
+    Place p = locate(data, trim(section.str()), trim(key.str()));
+    if (!p.keyFound) return def;
+    std::string_view v = p.value;
+    // The profile functions hand back a C string: a NUL ends the value.
+    v = v.substr(0, v.find('\0'));
+    return AnsiString(clip(trim(v), kMaxValue));
+}
+
+int TIniFile::ReadInteger(const AnsiString& section, const AnsiString& key, int def) const {
+    return ReadString(section, key, AnsiString()).ToIntDef(def);
+}
+
+bool TIniFile::ReadBool(const AnsiString& section, const AnsiString& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value) {
+    auto fail = [&](const AnsiString& why) {
+        AnsiString msg = fileName_ + SJ(" への書き込みができません");
+        if (!why.IsEmpty()) msg += SJ(": ") + why;
+        throw EInOutError(msg);
+    };
+    // A line break or NUL in a name or value would end its line early and
+    // could inject lines of its own.
+    const std::string_view sec = trim(section.str()), k = trim(key.str());
+    if (!fitsOnOneLine(sec) || !fitsOnOneLine(k) || !fitsOnOneLine(value.str()) ||
+        sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos ||
+        sec.empty() || k.empty())
+        fail(SJ("不正な名前または値です (") + section + "/" + key + ")");
+
+    QFileInfo info(QString::fromStdString(path_));
+    std::string data;
+    if (info.exists()) {
+        // An existing file that we cannot read or may not write is left alone.
+        if (!info.isFile() || !info.isWritable() || !readFile(path_, data)) fail(AnsiString());
+    }
+
+    const std::string eol = lineBreakOf(data);
+    const std::string& v = value.str();
+    Place p = locate(data, sec, k);
+    if (p.keyFound) {
+        data.replace(p.lineBegin, p.lineEnd - p.lineBegin, std::string(p.keyText) + "=" + v);
+    } else {
+        std::string entry = std::string(k) + "=" + v + eol;
+        size_t at = p.sectionFound ? p.insertAt : data.size();
+        if (at == data.size() && !data.empty() && data.back() != '\n') {
+            data += eol;
+            at = data.size();
+        }
+        if (p.sectionFound) {
+            data.insert(at, entry);
+        } else {
+            // A blank line before a new section, unless the file already ends with one.
+            bool endsBlank = data.empty() || lastLineBlank(data);
+            if (!endsBlank) data += eol;
+            data += "[" + std::string(sec) + "]" + eol + entry;
+        }
+    }
+
+    QSaveFile out(QString::fromStdString(path_));
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) fail(AnsiString());
+    // An uncommitted save file removes its temp file, leaving the old file as it was.
+    if (out.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) || !out.commit())
+        fail(AnsiString());
+}
+
+void TIniFile::WriteInteger(const AnsiString& section, const AnsiString& key, int value) {
+    WriteString(section, key, IntToStr(value));
+}
+
+void TIniFile::WriteBool(const AnsiString& section, const AnsiString& key, bool value) {
+    WriteString(section, key, AnsiString(value ? "1" : "0"));
+}

@@ -1,0 +1,32 @@
+// Settings file in the manner of the Windows profile-file functions: an INI
+// text file in CP932, read and written key by key. Every read re-reads the
+// file; every write rewrites it atomically (temp file in the same folder,
+// then rename), keeping all other lines byte for byte.
+#pragma once
+
+#include "AnsiString.h"
+
+class TIniFile {
+public:
+    // fileName is CP932; it is converted to UTF-8 for the file system.
+    explicit TIniFile(const AnsiString& fileName);
+
+    // A missing file, section or key gives the default. Section and key names
+    // match without regard to ASCII case. Values are read up to 2047 bytes.
+    AnsiString ReadString(const AnsiString& section, const AnsiString& key, const AnsiString& def) const;
+    // Decimal, or hexadecimal after "0x"/"0X"; a value that is no integer gives def.
+    int ReadInteger(const AnsiString& section, const AnsiString& key, int def) const;
+    // Read as an integer: any value other than 0 is true.
+    bool ReadBool(const AnsiString& section, const AnsiString& key, bool def) const;
+
+    // Create the file and the section when needed, replace an existing key's
+    // value in place. Throws EInOutError naming the file when it cannot write;
+    // the old file is then left as it was.
+    void WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value);
+    void WriteInteger(const AnsiString& section, const AnsiString& key, int value);
+    void WriteBool(const AnsiString& section, const AnsiString& key, bool value);
+
+private:
+    AnsiString fileName_;
+    std::string path_;  // UTF-8
+};

@@ -1,0 +1,30 @@
+#include "Paths.h"
+#include "Exception.h"
+
+std::string LocalPath(const AnsiString& programPath) {
+    std::string s = programPath.str();
+    // Only single-byte backslashes: the second byte of a CP932 character may be 0x5C.
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (IsLeadByte(c) && i + 1 < s.size()) {
+            out += s[i];
+            out += s[++i];
+        } else {
+            out += c == '\\' ? '/' : s[i];
+        }
+    }
+    return Cp932ToUtf8(out);
+}
+
+void CheckPathPart(const AnsiString& name) {
+    const std::string& s = name.str();
+    bool bad = s == ".." || s.find('\0') != std::string::npos || s.find('/') != std::string::npos;
+    for (size_t i = 0; i < s.size() && !bad; ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (IsLeadByte(c)) { ++i; continue; }
+        if (c == '\\') bad = true;
+    }
+    if (bad) throw Exception(SJ("不正な名前です: ") + name);
+}

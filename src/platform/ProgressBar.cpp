@@ -1,0 +1,34 @@
+#include "ProgressBar.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+TdxfProgressBar::TdxfProgressBar(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
+
+void TdxfProgressBar::setPosition(int p) {
+    if (p < min_) p = min_;
+    if (p > max_) p = max_;
+    if (p == pos_) return;
+    pos_ = p;
+    Invalidate();
+}
+
+void TdxfProgressBar::StepIt() {
+    setPosition(pos_ + step_);
+    Repaint();
+}
+
+void TdxfProgressBar::Paint(QPainter& p) {
+    QRect r(0, 0, width_, height_);
+    p.fillRect(r, QColor(20, 20, 20));
+    int span = max_ - min_;
+    int w = span > 0 ? (width_ - 2) * (pos_ - min_) / span : 0;
+    if (w > 0) {
+        QLinearGradient g(1, 0, width_ - 1, 0);
+        g.setColorAt(0, ToQColor(begin_));
+        g.setColorAt(1, ToQColor(end_));
+        p.fillRect(QRect(1, 1, w, height_ - 2), g);
+    }
+    p.setPen(QColor(90, 90, 90));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}

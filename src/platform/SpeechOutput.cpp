@@ -1,0 +1,137 @@
+#include "SpeechOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <memory>
+
+namespace SpeechOutput {
+namespace {
+
+struct Piece {
+    std::vector<std::uint8_t> bytes;
+    Mix_Chunk* chunk = nullptr;
+    ~Piece() {
+        if (chunk) Mix_FreeChunk(chunk); // halts a channel still playing it
+    }
+};
+
+struct Slot {
+    std::deque<std::unique_ptr<Piece>> queue; // front is playing while `playing`
+    bool playing = false;
+};
+
+Slot voiceSlots[AudioDevice::kSpeechChannels];
+std::atomic<std::uint64_t> serials[AudioDevice::kSpeechChannels];
+std::uint64_t nextSerial = 1;
+Observer observer;
+
+bool valid(int control) { return control >= 1 && control <= AudioDevice::kSpeechChannels; }
+
+double seconds(const Piece& p) {
+    AudioDevice::Format f = AudioDevice::OutputFormat();
+    double bytesPerSecond = double(f.frequency) * f.channels * (SDL_AUDIO_BITSIZE(f.format) / 8);
+    return bytesPerSecond > 0 ? p.bytes.size() / bytesPerSecond : 0.0;
+}
+
+void notify(int control, Event e, double s) {
+    if (observer) observer(control, e, s);
+}
+
+void startNext(int control) {
+    Slot& slot = voiceSlots[control - 1];
+    while (!slot.playing && !slot.queue.empty()) {
+        Piece& p = *slot.queue.front();
+        p.chunk = Mix_QuickLoad_RAW(p.bytes.data(), static_cast<Uint32>(p.bytes.size()));
+        if (p.chunk && AudioDevice::Play(AudioDevice::SpeechChannel(control), p.chunk)) {
+            slot.playing = true;
+            notify(control, Event::Start, seconds(p));
+        } else {
+            slot.queue.pop_front();
+        }
+    }
+}
+
+void ended(int control, std::uint64_t serial) {
+    if (serials[control - 1].load() != serial) return;
+    Slot& slot = voiceSlots[control - 1];
+    if (!slot.playing) return;
+    double s = seconds(*slot.queue.front());
+    slot.queue.pop_front();
+    slot.playing = false;
+    notify(control, Event::End, s);
+    startNext(control);
+}
+
+// Audio thread: hand the end to the main thread.
+void channelEnded(int channel) {
+    int control = channel - AudioDevice::kPlayerChannels + 1;
+    if (!valid(control)) return;
+    std::uint64_t serial = serials[control - 1].load();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (serial == 0 || !app) return;
+    QMetaObject::invokeMethod(app, [control, serial] { ended(control, serial); }, Qt::QueuedConnection);
+}
+
+void clear(int control) {
+    AudioDevice::Halt(AudioDevice::SpeechChannel(control), false);
+    voiceSlots[control - 1] = Slot{};
+}
+
+} // namespace
+
+std::uint64_t Attach(int control) {
+    if (!valid(control)) return 0;
+    clear(control);
+    AudioDevice::SetEndHandler(AudioDevice::SpeechChannel(control), channelEnded);
+    std::uint64_t s = nextSerial++;
+    serials[control - 1].store(s);
+    return s;
+}
+
+void Detach(int control) {
+    if (!valid(control)) return;
+    serials[control - 1].store(0);
+    clear(control);
+}
+
+std::uint64_t Serial(int control) { return valid(control) ? serials[control - 1].load() : 0; }
+
+std::vector<std::uint8_t> ToDeviceFormat(const SpeechPcm& pcm, const AudioDevice::Format& format) {
+    std::vector<std::uint8_t> out;
+    if (pcm.samples.empty() || pcm.sampleRate <= 0 || format.frequency <= 0) return out;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format.format,
+                          static_cast<Uint8>(format.channels), format.frequency) < 0)
+        return out;
+    int len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
+    out.resize(static_cast<size_t>(len) * cvt.len_mult);
+    std::memcpy(out.data(), pcm.samples.data(), static_cast<size_t>(len));
+    if (cvt.needed) {
+        cvt.buf = out.data();
+        cvt.len = len;
+        if (SDL_ConvertAudio(&cvt) < 0) return {};
+        out.resize(static_cast<size_t>(cvt.len_cvt));
+    } else {
+        out.resize(static_cast<size_t>(len));
+    }
+    return out;
+}
+
+void Enqueue(int control, std::uint64_t serial, std::vector<std::uint8_t> bytes) {
+    if (!valid(control) || serial == 0 || serials[control - 1].load() != serial || bytes.empty()) return;
+    auto piece = std::make_unique<Piece>();
+    piece->bytes = std::move(bytes);
+    voiceSlots[control - 1].queue.push_back(std::move(piece));
+    startNext(control);
+}
+
+void SetObserver(Observer o) { observer = std::move(o); }
+
+} // namespace SpeechOutput

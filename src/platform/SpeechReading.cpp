@@ -1,0 +1,82 @@
+#include "SpeechReading.h"
+#include "Exception.h"
+
+#include <mecab.h>
+
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kDictionary = "/var/lib/mecab/dic/ipadic-utf8";
+
+std::mutex mutex;
+std::unique_ptr<MeCab::Tagger> tagger;
+
+bool isUtf8Dictionary(MeCab::Tagger& t) {
+    const MeCab::DictionaryInfo* info = t.dictionary_info();
+    if (!info || !info->charset) return false;
+    std::string cs = info->charset;
+    for (char& c : cs) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return cs == "utf-8" || cs == "utf8";
+}
+
+// Caller holds the mutex.
+MeCab::Tagger& startLocked() {
+    if (tagger) return *tagger;
+    struct stat st {};
+    if (stat(kDictionary, &st) == 0) {
+        std::string arg = std::string("-d ") + kDictionary;
+        tagger.reset(MeCab::createTagger(arg.c_str()));
+    }
+    if (!tagger) tagger.reset(MeCab::createTagger(""));
+    if (!tagger)
+        throw Exception(AnsiString::FromUtf8(std::string("MeCab を開始できません: ") + MeCab::getLastError()));
+    if (!isUtf8Dictionary(*tagger)) {
+        tagger.reset();
+        throw Exception(AnsiString::FromUtf8("MeCab の UTF-8 辞書がありません"));
+    }
+    return *tagger;
+}
+
+// Field i (0-based) of a comma-separated feature string, or empty.
+std::string_view field(std::string_view csv, int i) {
+    size_t start = 0;
+    for (; i > 0; --i) {
+        size_t comma = csv.find(',', start);
+        if (comma == std::string_view::npos) return {};
+        start = comma + 1;
+    }
+    size_t end = csv.find(',', start);
+    return csv.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+} // namespace
+
+void StartJapaneseReading() {
+    std::lock_guard<std::mutex> lock(mutex);
+    startLocked();
+}
+
+std::string JapaneseReading(const std::string& utf8) {
+    std::lock_guard<std::mutex> lock(mutex);
+    MeCab::Tagger& t = startLocked();
+    std::string out;
+    for (const MeCab::Node* n = t.parseToNode(utf8.c_str(), utf8.size()); n; n = n->next) {
+        if (n->stat == MECAB_BOS_NODE || n->stat == MECAB_EOS_NODE) continue;
+        std::string_view surface(n->surface, n->length);
+        std::string_view feature = n->feature ? n->feature : "";
+        // IPA dictionary: field 7 is the reading, field 8 the pronunciation
+        // ("ワ" for the particle "は", long vowels as "ー").
+        std::string_view reading = field(feature, 8);
+        if (reading.empty() || reading == "*") reading = field(feature, 7);
+        if (reading.empty() || reading == "*") reading = surface;
+        // Blanks between words are part of the text; MeCab drops them.
+        out.append(n->surface - n->rlength + n->length, n->rlength - n->length);
+        out.append(reading);
+    }
+    return out;
+}

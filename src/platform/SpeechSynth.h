@@ -1,0 +1,22 @@
+// Text to PCM with espeak-ng (collected through its synchronous callback).
+// espeak-ng is not thread-safe: every call here is serialised by one mutex.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SpeechPcm {
+    std::vector<std::int16_t> samples; // mono, signed 16 bit
+    int sampleRate = 0;
+    double Seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+// Starts espeak-ng (with its "ja" and "en" voices) and the Japanese reader
+// once; throws Exception when either cannot start. Later calls return at once
+// or throw the same error again.
+void StartSpeechSynth();
+
+// Synthesises a text with an espeak-ng voice ("ja" or "en"). Japanese text is
+// turned into kana readings first. Throws Exception when synthesis fails.
+SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVoice);

@@ -1,0 +1,235 @@
+#include "MainWindow1.h"
+
+#include "Addresses.h"
+#include "DataWindow1.h"
+#include "Dialogs.h"
+#include "IniFile.h"
+#include "LocalTime.h"
+#include "VoiceWindow1.h"
+
+#include <QCoreApplication>
+
+TMainForm1* MainForm1 = nullptr;
+
+namespace {
+const AnsiString kSection = "SET";
+}
+
+TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
+    MainForm1 = this;
+    // 1. The form description, in stacking order.
+    setName("MainForm1");
+    setCaption("TALVENOR SUBWAY - DRANZEL");
+    setBorderStyle(TBorderStyle::bsSingle);
+    setClientSize(986, 357);
+    setColor(clBlack);
+    setPositionCentered(true);
+    TFont f;
+    f.Height = 12;
+    setFont(f);
+    CreateFrame();
+    CreateTrackSigns();
+    CreateStationSign();
+    CreateDepartureBoards();
+    CreateLoadingPanel();
+    CreateTrackView();
+    CreatePhotoStrip();
+    CreateTimetablePages();
+    CreateClock();
+    CreateBottomBar();
+    CreateStationMenu();
+    CreateSoundMenu();
+    CreateRunningStation();
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
+    // 2. The program folder, without a trailing separator (the root keeps its own).
+    QString dir = QCoreApplication::applicationDirPath();
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+    AppDir = AnsiString::FromQString(dir);
+    // 3.
+    DoorStep2 = 0;
+    DoorStep4 = 0;
+    // 4. The train pictures show their type as a hint; 5. the board clocks.
+    StartUpHintsAndClocks();
+}
+
+TMainForm1::~TMainForm1() {
+    if (MainForm1 == this) MainForm1 = nullptr;
+}
+
+AnsiString TMainForm1::SettingsPath() const { return AppDir + "/Velkaro.ini"; }
+
+void TMainForm1::CreateFrame() {
+    Panel01 = Create<TPanel>(this);
+    Panel01->SetBounds(0, 0, 986, 336);
+    Panel01->setColor(clBlack);
+    GradBox6 = Create<TGradBox>(Panel01);
+    GradBox6->SetBounds(0, 0, 986, 336);
+    GradBox6->setTopColor(0xC8C8C8);
+    GradBox6->setBottomColor(clWhite);
+    GradBox6->setLowered(true);
+}
+
+void TMainForm1::CreateSoundMenu() {
+    PopupMenu3 = Create<TPopupMenu>();
+    S01 = Create<TMenuItem>(SJ("[発着音]を鳴らす"));
+    S02 = Create<TMenuItem>(SJ("[ホームアナウンス]を流す"));
+    S03 = Create<TMenuItem>("-");
+    S04 = Create<TMenuItem>(SJ("日本語[Japanese]"));
+    S05 = Create<TMenuItem>(SJ("英語[English]"));
+    S01->setChecked(true);
+    S02->setChecked(true);
+    S04->setChecked(true);
+    S05->setChecked(false);
+    S01->OnClick = [this](TObject* s) { S01Click(s); };
+    S02->OnClick = [this](TObject* s) { S02Click(s); };
+    S04->OnClick = [this](TObject* s) { S04Click(s); };
+    S05->OnClick = [this](TObject* s) { S05Click(s); };
+    for (TMenuItem* i : {S01, S02, S03, S04, S05}) PopupMenu3->Add(i);
+
+    Button0 = Create<TButton>();
+    Button0->Caption = SJ("駅移動");
+    Button0->OnClick = [this](TObject* s) { Button0Click(s); };
+    Button1 = Create<TButton>();
+    Button1->Caption = SJ("特駅処理");
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button2 = Create<TButton>();
+    Button2->Caption = SJ("割込処理");
+    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+    Voice1 = Create<TButton>();
+    Voice1->OnClick = [this](TObject* s) { Voice1Click(s); };
+    Voice2 = Create<TButton>();
+    Voice2->OnClick = [this](TObject* s) { Voice2Click(s); };
+    Voice3 = Create<TButton>();
+    Voice3->OnClick = [this](TObject* s) { Voice3Click(s); };
+    Voice4 = Create<TButton>();
+    Voice4->OnClick = [this](TObject* s) { Voice4Click(s); };
+}
+
+void TMainForm1::FormShow(TObject* Sender) {
+    TIniFile ini(SettingsPath());
+    try {
+        // 1. The voice window with its four speech controls.
+        VoiceForm1 = Create<TVoiceForm1>();
+        // 2., 3. The list of installed voices, as the first control enumerates them.
+        VoiceForm1->ComboBox1->Clear();
+        for (int i = 1; i <= VoiceForm1->DirectSS1->EngineCount(); ++i) {
+            AnsiString label = AnsiString::FromQString(QString::fromStdWString(VoiceForm1->DirectSS1->ProductName(i))) +
+                               "-" + IntToStr(VoiceForm1->DirectSS1->Gender(i)) + "-" +
+                               IntToStr(VoiceForm1->DirectSS1->LanguageID(i));
+            VoiceForm1->ComboBox1->Add(label);
+        }
+        // 4. The default voice.
+        VoiceForm1->ComboBox1->setItemIndex(VoiceForm1->ComboBox1->IndexOf("L&H TTS3000-1-1041"));
+        // 5.
+        for (TDirectSS* ss : VoiceForm1->Controls()) SelectVoice(ss);
+        // 6. The announcement settings.
+        S02->setChecked(ini.ReadBool(kSection, "S02", S02->Checked()));
+        VoiceForm1->ComboBox1->setItemIndex(ini.ReadInteger(kSection, "VOICE", VoiceForm1->ComboBox1->ItemIndex()));
+        S04->setChecked(ini.ReadBool(kSection, "LANGUAGE_J", S04->Checked()));
+        S05->setChecked(ini.ReadBool(kSection, "LANGUAGE_E", S05->Checked()));
+    } catch (...) {
+        // The speech engine is missing: announcements stay off for this run.
+        MessageBeep();
+        ShowMessageBox(SJ("音声合成エンジン'Microsoft Direct Text-To-Speech'がインストールされていません。") + "\n\n " +
+                           SJ("※[ホームアナウンス]は流れません。"),
+                       Application ? Application->Title() : AnsiString());
+        for (TMenuItem* item : {S02, S04, S05}) {
+            item->setChecked(false);
+            item->setEnabled(false);
+        }
+        if (ConfirmYesNo(SJ("'Text-To-Speech'をダウンロードしますか？"), Application ? Application->Title() : AnsiString()))
+            ShellOpen(addresses::kSpeechEngineDownload);
+    }
+    // 7. The station query with all station rows.
+    DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
+    // 8. The saved station and the sound switch.
+    NowRosen = ini.ReadString(kSection, "NOW_ROSEN", NowRosen);
+    NowEki = ini.ReadString(kSection, "NOW_EKI", NowEki);
+    S01->setChecked(ini.ReadBool(kSection, "S01", S01->Checked()));
+    // 9. Load the saved station.
+    Button0Click(Sender);
+}
+
+void TMainForm1::FormClose(TObject* Sender, TCloseAction& Action) {
+    CloseSoundsAndMotion();
+    TIniFile ini(SettingsPath());
+    ini.WriteString(kSection, "NOW_ROSEN", NowRosen);
+    ini.WriteString(kSection, "NOW_EKI", NowEki);
+    ini.WriteBool(kSection, "S01", S01->Checked());
+    ini.WriteBool(kSection, "S02", S02->Checked());
+    if (S02->Enabled() && VoiceForm1) ini.WriteInteger(kSection, "VOICE", VoiceForm1->ComboBox1->ItemIndex());
+    ini.WriteBool(kSection, "LANGUAGE_J", S04->Checked());
+    ini.WriteBool(kSection, "LANGUAGE_E", S05->Checked());
+}
+
+void TMainForm1::S01Click(TObject*) { S01->setChecked(!S01->Checked()); }
+void TMainForm1::S02Click(TObject*) { S02->setChecked(!S02->Checked()); }
+
+bool& TMainForm1::RunsRight(int n) {
+    switch (n) {
+    case 1: return RunsRight1;
+    case 2: return RunsRight2;
+    case 3: return RunsRight3;
+    default: return RunsRight4;
+    }
+}
+
+bool& TMainForm1::NoPassing(int n) {
+    switch (n) {
+    case 1: return NoPassing1;
+    case 2: return NoPassing2;
+    case 3: return NoPassing3;
+    default: return NoPassing4;
+    }
+}
+
+TPanel* TMainForm1::TrackSignOf(int n) { return std::array{Info01, Info02, Info03, Info04}[n - 1]; }
+TShape* TMainForm1::TrackSignShape(int n) { return std::array{Info01_00, Info02_00, Info03_00, Info04_00}[n - 1]; }
+
+TLabel* TMainForm1::TrackSignLabel(int n, int k) {
+    static constexpr TLabel* TMainForm1::*labels[4][4] = {
+        {&TMainForm1::Info01_01, &TMainForm1::Info01_02, &TMainForm1::Info01_03, &TMainForm1::Info01_04},
+        {&TMainForm1::Info02_01, &TMainForm1::Info02_02, &TMainForm1::Info02_03, &TMainForm1::Info02_04},
+        {&TMainForm1::Info03_01, &TMainForm1::Info03_02, &TMainForm1::Info03_03, &TMainForm1::Info03_04},
+        {&TMainForm1::Info04_01, &TMainForm1::Info04_02, &TMainForm1::Info04_03, &TMainForm1::Info04_04}};
+    return this->*labels[n - 1][k - 1];
+}
+
+TPanel* TMainForm1::BoardOf(int n) { return std::array{Info05, Info06, Info07, Info08}[n - 1]; }
+
+TLabel* TMainForm1::BoardLabel(int n, int k) {
+    static constexpr TLabel* TMainForm1::*labels[4][3] = {
+        {&TMainForm1::Info05_2, &TMainForm1::Info05_3, &TMainForm1::Info05_4},
+        {&TMainForm1::Info06_2, &TMainForm1::Info06_3, &TMainForm1::Info06_4},
+        {&TMainForm1::Info07_2, &TMainForm1::Info07_3, &TMainForm1::Info07_4},
+        {&TMainForm1::Info08_2, &TMainForm1::Info08_3, &TMainForm1::Info08_4}};
+    return this->*labels[n - 1][k - 2];
+}
+
+TShape* TMainForm1::RailOf(int n) { return std::array{Rail01, Rail02, Rail03, Rail04}[n - 1]; }
+TdxfPictureButton* TMainForm1::TrainOf(int n) { return std::array{Train01, Train02, Train03, Train04}[n - 1]; }
+TLMDHiTimer* TMainForm1::TrainTimerOf(int n) { return std::array{Train01t, Train02t, Train03t, Train04t}[n - 1]; }
+
+TMediaPlayer* TMainForm1::PlayerOf(int k) {
+    return std::array{MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4,
+                      MediaPlayer5, MediaPlayer6, MediaPlayer7, MediaPlayer8}[k - 1];
+}
+
+TDBMemo* TMainForm1::TimetableMemoOf(int n) { return std::array{DBMemo1, DBMemo2, DBMemo3, DBMemo4}[n - 1]; }
+
+TdxfOutlookGroup* TMainForm1::TimetablePageOf(int n) {
+    return std::array{OutlookGroup2_1, OutlookGroup2_2, OutlookGroup2_3, OutlookGroup2_4}[n - 1];
+}
+
+TClearPanel* TMainForm1::HomeOf(int n) { return n <= 2 ? Home01 : Home02; }
+
+void TMainForm1::RunVoice(int n, TObject* Sender) {
+    switch (n) {
+    case 1: Voice1Click(Sender); break;
+    case 2: Voice2Click(Sender); break;
+    case 3: Voice3Click(Sender); break;
+    default: Voice4Click(Sender); break;
+    }
+}

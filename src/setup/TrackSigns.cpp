@@ -1,0 +1,4 @@
+// The four track signs.
+#include "MainWindow1.h"
+
+void TMainForm1::CreateTrackSigns() {}

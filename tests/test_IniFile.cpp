@@ -1,0 +1,223 @@
+#include "IniFile.h"
+#include "Exception.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path() const { return dir.path().toStdString() + "/Velkaro.ini"; }
+    AnsiString name() const { return AnsiString::FromUtf8(path()); }
+
+    static void put(const std::string& p, const std::string& bytes) {
+        QFile f(QString::fromStdString(p));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    static std::string get(const std::string& p) {
+        QFile f(QString::fromStdString(p));
+        if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+        QByteArray b = f.readAll();
+        return std::string(b.constData(), static_cast<size_t>(b.size()));
+    }
+    void put(const std::string& bytes) const { put(path(), bytes); }
+    std::string get() const { return get(path()); }
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
+    TIniFile ini(name());
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "dflt"), "dflt");
+    EXPECT_EQ(ini.ReadInteger("SET", "VOICE", -1), -1);
+    EXPECT_TRUE(ini.ReadBool("SET", "S01", true));
+
+    put("[OTHER]\r\nNOW_EKI=x\r\n\r\n[SET]\r\nS01=0\r\n");
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "dflt"), "dflt");   // key lives in another section
+    EXPECT_EQ(ini.ReadInteger("NONE", "S01", 5), 5);
+    EXPECT_FALSE(ini.ReadBool("SET", "S01", true));
+}
+
+TEST_F(IniFileTest, IntegersAndSwitchesAsTheProfileFunctionsReadThem) {
+    struct Case { const char* value; int asInt; bool asBool; } cases[] = {
+        {"12", 12, true},        {"  42  ", 42, true},   {"-5", -5, true},
+        {"0x1F", 31, true},      {"0X1f", 31, true},     {"0", 0, false},
+        {"0x0", 0, false},       {"2", 2, true},         {"abc", 7, true},
+        {"12abc", 7, true},      {"", 7, true},          {"0x", 7, true},
+        {"1.5", 7, true},        {"99999999999", 7, true},
+    };
+    TIniFile ini(name());
+    for (const Case& c : cases) {
+        put(std::string("[SET]\r\nK=") + c.value + "\r\n");
+        EXPECT_EQ(ini.ReadInteger("SET", "K", 7), c.asInt) << c.value;
+        EXPECT_EQ(ini.ReadBool("SET", "K", true), c.asBool) << c.value;
+        // A value that is no integer gives the default either way round.
+        bool noInt = c.asInt == 7;
+        EXPECT_EQ(ini.ReadBool("SET", "K", false), noInt ? false : c.asBool) << c.value;
+    }
+}
+
+TEST_F(IniFileTest, NewFileIsCreatedWithCrLf) {
+    TIniFile ini(name());
+    ini.WriteString("SET", "NOW_ROSEN", "A");
+    ini.WriteInteger("SET", "VOICE", -1);
+    ini.WriteBool("SET", "S01", true);
+    ini.WriteBool("SET", "S02", false);
+    EXPECT_EQ(get(), "[SET]\r\nNOW_ROSEN=A\r\nVOICE=-1\r\nS01=1\r\nS02=0\r\n");
+    EXPECT_EQ(ini.ReadInteger("SET", "VOICE", 3), -1);
+    // No temp file stays behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(IniFileTest, WriteReplacesInPlaceAndKeepsEveryOtherLine) {
+    const std::string before =
+        "; my settings\r\n"
+        "[Window]\r\n"
+        "Left=10\r\n"
+        "\r\n"
+        "[SET]\r\n"
+        "NOW_ROSEN=A\r\n"
+        "  s01 = 1  \r\n"
+        "EXTRA=keep me\r\n"
+        "\r\n"
+        "[Tail]\r\n"
+        "S01=9\r\n";
+    put(before);
+    TIniFile ini(name());
+    ini.WriteBool("SET", "S01", false);       // existing key, other case
+    ini.WriteString("SET", "NOW_EKI", "B");   // new key: after the section's last line
+    ini.WriteString("New", "X", "1");         // new section at the end
+    EXPECT_EQ(get(),
+        "; my settings\r\n"
+        "[Window]\r\n"
+        "Left=10\r\n"
+        "\r\n"
+        "[SET]\r\n"
+        "NOW_ROSEN=A\r\n"
+        "s01=0\r\n"
+        "EXTRA=keep me\r\n"
+        "NOW_EKI=B\r\n"
+        "\r\n"
+        "[Tail]\r\n"
+        "S01=9\r\n"
+        "\r\n"
+        "[New]\r\n"
+        "X=1\r\n");
+    EXPECT_EQ(ini.ReadInteger("Tail", "S01", 0), 9);
+}
+
+TEST_F(IniFileTest, LfFileStaysLfAndALastLineWithoutBreakIsEnded) {
+    put("[SET]\nS01=1\nS02=1");
+    TIniFile ini(name());
+    ini.WriteInteger("SET", "VOICE", 0x10);
+    EXPECT_EQ(get(), "[SET]\nS01=1\nS02=1\nVOICE=16\n");
+}
+
+TEST_F(IniFileTest, SectionAndKeyMatchWithoutCaseButDoubleByteCharactersExactly) {
+    put("[set]\r\nnow_eki=x\r\n");
+    TIniFile ini(name());
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", ""), "x");
+    EXPECT_EQ(ini.ReadString("Set", "Now_Eki", ""), "x");
+
+    // 0x83 0x41 and 0x83 0x61 are two different katakana: the trail byte is no letter.
+    put("[SET]\r\n\x83\x61=small\r\n");
+    EXPECT_EQ(ini.ReadString("SET", "\x83\x41", "none"), "none");
+    EXPECT_EQ(ini.ReadString("SET", "\x83\x61", "none"), "small");
+}
+
+TEST_F(IniFileTest, JapaneseTextRoundTripsAsCp932) {
+    QDir(dir.path()).mkdir(QString::fromUtf8("設定"));
+    const std::string utf8Path = dir.path().toStdString() + "/設定/Velkaro.ini";
+    TIniFile ini(AnsiString::FromUtf8(utf8Path));
+    const AnsiString station = SJ("東京ﾄﾞﾗﾝｾﾞﾙ駅");
+    ini.WriteString("SET", "NOW_EKI", station);
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", ""), station);
+    EXPECT_EQ(get(utf8Path), "[SET]\r\nNOW_EKI=" + station.str() + "\r\n");
+}
+
+TEST_F(IniFileTest, ValuesAreReadUpTo2047Bytes) {
+    struct Case { std::string value; size_t expected; } cases[] = {
+        {std::string(2047, 'a'), 2047},
+        {std::string(3000, 'a'), 2047},
+        // A double-byte character across the limit is left out whole.
+        {std::string(2046, 'a') + SJ("駅").str(), 2046},
+        {std::string(2045, 'a') + SJ("駅").str(), 2047},
+    };
+    TIniFile ini(name());
+    for (const Case& c : cases) {
+        put("[SET]\r\nNOW_EKI=" + c.value + "\r\n");
+        AnsiString v = ini.ReadString("SET", "NOW_EKI", "");
+        EXPECT_EQ(static_cast<size_t>(v.Length()), c.expected);
+        EXPECT_EQ(v.str(), c.value.substr(0, c.expected));
+    }
+}
+
+TEST_F(IniFileTest, GarbageAndHugeLinesGiveDefaultsAndSurviveAWrite) {
+    const std::string huge(4 << 20, 'z');
+    const std::string garbage = std::string("\0\x01\xff\x81", 4) + "=[\x80\xfe\r\r";
+    const std::string before =
+        garbage + "\r\n" +
+        huge + "\r\n"
+        "[SET]\r\n" +
+        huge + "\r\n" +
+        std::string("S02=\0" "1\r\n", 8) +   // a NUL ends the value
+        "NOW_EKI=" + huge + "\r\n" +
+        garbage + "\r\n";
+    put(before);
+    TIniFile ini(name());
+    EXPECT_EQ(ini.ReadInteger("SET", "S01", 4), 4);
+    EXPECT_EQ(ini.ReadInteger("SET", "S02", 4), 4);
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "").Length(), 2047);
+
+    ini.WriteBool("SET", "S01", true);
+    EXPECT_EQ(get(), before + "S01=1\r\n");
+}
+
+TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFileAndLosesNothing) {
+    // The settings path is a directory.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Velkaro.ini"));
+    TIniFile ini(name());
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "d"), "d");
+    try {
+        ini.WriteString("SET", "NOW_EKI", "x");
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(e.Message.str().find(path()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(path())).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+
+    // The folder does not exist.
+    TIniFile nowhere(AnsiString::FromUtf8(dir.path().toStdString() + "/missing/Velkaro.ini"));
+    EXPECT_THROW(nowhere.WriteBool("SET", "S01", true), EInOutError);
+}
+
+TEST_F(IniFileTest, AValueThatWouldBreakItsLineIsRefused) {
+    put("[SET]\r\nNOW_EKI=A\r\n");
+    TIniFile ini(name());
+    EXPECT_THROW(ini.WriteString("SET", "NOW_EKI", "B\r\nS02=0"), EInOutError);
+    EXPECT_THROW(ini.WriteString("SET", "K=V", "1"), EInOutError);
+    EXPECT_EQ(get(), "[SET]\r\nNOW_EKI=A\r\n");
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderOrFileThrowsAndKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const std::string before = "[SET]\r\nS01=1\r\n";
+    put(before);
+    TIniFile ini(name());
+    QFile::setPermissions(QString::fromStdString(path()), QFile::ReadOwner);
+    EXPECT_THROW(ini.WriteBool("SET", "S01", false), EInOutError);
+    EXPECT_EQ(get(), before);
+
+    QFile::setPermissions(QString::fromStdString(path()), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_THROW(ini.WriteBool("SET", "S01", false), EInOutError);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(get(), before);
+}
+
+} // namespace

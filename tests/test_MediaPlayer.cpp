@@ -1,0 +1,221 @@
+#include "ErrorDialog.h"
+#include "Exception.h"
+#include "MediaPlayer.h"
+#include "Paths.h"
+#include "SoundBackend.h"
+#include "SoundRecording.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// A mono 16-bit WAV with a quiet tone of the given length.
+void writeWav(const QString& path, int milliseconds) {
+    const int rate = 22050;
+    const std::uint32_t samples = rate * milliseconds / 1000;
+    QByteArray data;
+    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i))); };
+    auto put16 = [&](std::uint16_t v) { data.append(char(v)); data.append(char(v >> 8)); };
+    data.append("RIFF");
+    put32(36 + samples * 2);
+    data.append("WAVEfmt ");
+    put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
+    data.append("data");
+    put32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// Runs the event loop until done() or a generous guard.
+template <class Done>
+bool waitFor(Done done, int guardMs = 10000) {
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+    guard.start(guardMs);
+    poll.start(5);
+    if (!done()) loop.exec();
+    return done();
+}
+
+class MediaPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        writeWav(dir.filePath("short.wav"), 50);
+        writeWav(dir.filePath("long.wav"), 5000);
+    }
+    // The program's spelling: folder + "\name".
+    AnsiString programPath(const char* name) const {
+        return AnsiString::FromQString(dir.path()) + "\\" + name;
+    }
+    QTemporaryDir dir;
+};
+
+TEST(LocalPath, TurnsBackslashesIntoSlashesAfterLeavingCp932) {
+    // "ソ" is 0x83 0x5C in CP932: its second byte is no separator.
+    EXPECT_EQ(LocalPath(AnsiString::FromUtf8("/opt/v\\Sound\\ソ表_s.wav")), "/opt/v/Sound/ソ表_s.wav");
+    EXPECT_EQ(LocalPath(AnsiString("C:\\")), "C:/");
+}
+
+TEST_F(MediaPlayerTest, PlayAndStopNeedAnOpenFileCloseNeverFails) {
+    TMediaPlayer p;
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_THROW(p.Play(), Exception);
+    EXPECT_THROW(p.Stop(), Exception);
+    EXPECT_NO_THROW(p.Close());
+
+    p.setFileName(programPath("nothing.wav"));
+    EXPECT_THROW(p.Open(), EInOutError);
+    EXPECT_FALSE(p.IsOpen());
+
+    p.setFileName(programPath("short.wav"));
+    ASSERT_NO_THROW(p.Open());
+    EXPECT_TRUE(p.IsOpen());
+    EXPECT_NO_THROW(p.Stop()); // open but not playing
+    EXPECT_TRUE(p.IsOpen());
+    p.Close();
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_THROW(p.Play(), Exception);
+}
+
+TEST_F(MediaPlayerTest, AFailedOpenClosesThePreviousFile) {
+    TMediaPlayer p;
+    p.setFileName(programPath("long.wav"));
+    p.Open();
+    p.Play();
+    p.setFileName(programPath("missing.wav"));
+    EXPECT_THROW(p.Open(), EInOutError);
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_THROW(p.Play(), Exception);
+}
+
+TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
+    TMediaPlayer p;
+    int reports = 0;
+    bool onMainThread = false;
+    TObject* sender = nullptr;
+    p.OnNotify = [&](TObject* s) {
+        ++reports;
+        sender = s;
+        onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    };
+    p.setFileName(programPath("short.wav"));
+    p.Open();
+    p.Play();
+    EXPECT_EQ(reports, 0); // asynchronous
+    ASSERT_TRUE(waitFor([&] { return reports > 0; }));
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(sender, &p);
+    EXPECT_TRUE(p.IsOpen()); // the player stays open until a handler closes it
+
+    // The same file plays again from its start after a new Open.
+    p.Open();
+    p.Play();
+    ASSERT_TRUE(waitFor([&] { return reports > 1; }));
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(MediaPlayerTest, StopReportsTheEndButOpenAndCloseCutOffSilently) {
+    TMediaPlayer p;
+    int reports = 0;
+    p.OnNotify = [&](TObject*) { ++reports; };
+    p.setFileName(programPath("long.wav"));
+    p.Open();
+    p.Play();
+    p.Stop();
+    QCoreApplication::processEvents(); // the report was posted by Stop
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(p.IsOpen());
+
+    p.Play();
+    p.Open(); // cut off by the next opening
+    p.Play();
+    p.Close(); // cut off by closing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(MediaPlayerTest, AReportForADestroyedPlayerIsDropped) {
+    bool ran = false;
+    {
+        TMediaPlayer p;
+        p.OnNotify = [&](TObject*) { ran = true; };
+        p.setFileName(programPath("long.wav"));
+        p.Open();
+        p.Play();
+        p.Stop(); // report queued
+    }
+    TMediaPlayer next; // takes the same channel
+    next.OnNotify = [&](TObject*) { ran = true; };
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+}
+
+TEST(MediaPlayerChannels, EightPlayersEachOnTheirOwnChannel) {
+    std::vector<std::unique_ptr<TMediaPlayer>> players;
+    for (int i = 0; i < 8; ++i) {
+        players.push_back(std::make_unique<TMediaPlayer>());
+        EXPECT_EQ(players.back()->Channel(), i);
+    }
+    EXPECT_THROW(TMediaPlayer(), Exception);
+    players[3].reset();
+    EXPECT_EQ(TMediaPlayer().Channel(), 3);
+}
+
+TEST(RecordingSoundBackend, RecordsCallsAndDeliversEndReportsThroughTheHandlerRunner) {
+    RecordingSoundBackend fake;
+    fake.missing.insert("/app/Sound/exp.wav");
+    SoundBackend* previous = InstallSoundBackend(&fake);
+    std::vector<AnsiString> dialogs;
+    SetErrorDialogHook([&](const AnsiString& m) { dialogs.push_back(m); });
+    {
+        TMediaPlayer p;
+        int reports = 0;
+        p.OnNotify = [&](TObject*) {
+            ++reports;
+            throw Exception("handler failed");
+        };
+        p.setFileName("/app\\Sound\\exp.wav");
+        EXPECT_THROW(p.Open(), EInOutError);
+        p.setFileName("/app\\Sound\\open1.wav");
+        p.Open();
+        p.Play();
+        fake.Finish(p.Channel());
+        EXPECT_EQ(reports, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reports, 1);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0], "handler failed");
+
+        using Op = RecordingSoundBackend::Op;
+        int c = p.Channel();
+        std::vector<RecordingSoundBackend::Call> expected = {
+            {Op::Open, c, "/app/Sound/exp.wav"},
+            {Op::Open, c, "/app/Sound/open1.wav"},
+            {Op::Play, c, "/app/Sound/open1.wav"},
+        };
+        EXPECT_EQ(fake.calls, expected);
+    }
+    SetErrorDialogHook({});
+    InstallSoundBackend(previous == &fake ? nullptr : previous);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "AudioDevice.h"
+#include "DirectSS.h"
+#include "SpeechOutput.h"
+#include "SpeechReading.h"
+#include "SpeechSynth.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double rms(const SpeechPcm& pcm) {
+    double sum = 0;
+    for (auto s : pcm.samples) sum += double(s) * s;
+    return pcm.samples.empty() ? 0 : std::sqrt(sum / pcm.samples.size());
+}
+
+TEST(SpeechReading, KanjiBecomeTheirPronunciationInKatakana) {
+    EXPECT_EQ(JapaneseReading("次は、中央駅です。"), "ツギワ、チューオーエキデス。");
+    // Digits, Latin letters and unknown names stay as written.
+    EXPECT_EQ(JapaneseReading("2番線 A"), "2バンセン A");
+}
+
+TEST(SpeechSynth, AJapaneseSentenceWithKanjiIsReadAsSpeech) {
+    SpeechPcm kanji = SynthesizeSpeech(L"次は、中央駅です。", "ja");
+    SpeechPcm kana = SynthesizeSpeech(L"ツギワ、チューオーエキデス。", "ja");
+    SpeechPcm punctuation = SynthesizeSpeech(L"、。", "ja");
+    EXPECT_GT(kanji.Seconds(), 1.0);
+    EXPECT_LT(kanji.Seconds(), 15.0);
+    EXPECT_GT(rms(kanji), 500.0);
+    // Read as its kana, not spelt out as foreign letters.
+    EXPECT_NEAR(kanji.Seconds(), kana.Seconds(), 0.2 * kana.Seconds());
+    EXPECT_GT(kanji.Seconds(), punctuation.Seconds() + 0.8);
+}
+
+TEST(SpeechSynth, AnEnglishSentenceIsReadAsSpeech) {
+    SpeechPcm pcm = SynthesizeSpeech(L"Attention all passengers. The train is arriving on track number 2.", "en");
+    EXPECT_GT(pcm.Seconds(), 1.0);
+    EXPECT_LT(pcm.Seconds(), 15.0);
+    EXPECT_GT(rms(pcm), 500.0);
+}
+
+TEST(SpeechOutput, ConvertsToTheDeviceRateAndLayout) {
+    SpeechPcm pcm;
+    pcm.sampleRate = 22050;
+    pcm.samples.assign(22050, 1000); // one second
+    AudioDevice::Format f{44100, 0x8010 /* AUDIO_S16LSB */, 2};
+    auto bytes = SpeechOutput::ToDeviceFormat(pcm, f);
+    EXPECT_NEAR(double(bytes.size()), 44100.0 * 2 * 2, 44100.0 * 2 * 2 * 0.01);
+}
+
+TEST(DirectSSSpeech, SpeakReturnsAtOnceAndAControlSpeaksItsTextsOneAfterTheOther) {
+    struct Seen {
+        int control;
+        SpeechOutput::Event event;
+    };
+    std::vector<Seen> seen;
+    SpeechOutput::SetObserver([&](int c, SpeechOutput::Event e, double) { seen.push_back({c, e}); });
+    {
+        TDirectSS ss;
+        ss.Select(1);
+        ss.Speak(L"はい");
+        ss.Speak(L"");
+        ss.Select(0); // keeps the Japanese voice
+        ss.Speak(L"駅");
+        EXPECT_TRUE(seen.empty());
+
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        SpeechOutput::SetObserver([&](int c, SpeechOutput::Event e, double) {
+            seen.push_back({c, e});
+            if (seen.size() == 4) loop.quit();
+        });
+        guard.start(30000);
+        loop.exec();
+        ASSERT_EQ(seen.size(), 4u);
+        using E = SpeechOutput::Event;
+        E order[] = {E::Start, E::End, E::Start, E::End};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(seen[i].control, ss.Control());
+            EXPECT_EQ(seen[i].event, order[i]) << i;
+        }
+    }
+    SpeechOutput::SetObserver({});
+}
+
+} // namespace
