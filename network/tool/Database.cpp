@@ -1,2 +1,4 @@
 #include "Database.h"
-void WriteDatabase(const std::string&) {}
+#include "StationDatabase.h"
+
+void WriteDatabase(const std::string& dbPath) { network::WriteStationDatabase(dbPath); }
