@@ -47,6 +47,9 @@ protected:
     }
     // Builds the forms in the entry's order with the program folder in a temp dir.
     void Start() {
+        // The program folder's pictures and sounds come from the sample network.
+        for (const char* sub : {"Form", "Train", "Sound"})
+            QFile::link(QStringLiteral(VELKARO_BIN_DIR "/") + sub, dir.filePath(sub));
         app = std::make_unique<TApplication>();
         app->CreateForm(MainForm1);
         app->CreateForm(DataForm1);
