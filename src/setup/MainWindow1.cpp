@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "IniFile.h"
 #include "LocalTime.h"
+#include "TrackView.h"
 #include "VoiceWindow1.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,7 @@ void TMainForm1::FormShow(TObject* Sender) {
         if (ConfirmYesNo(SJ("'Text-To-Speech'をダウンロードしますか？"), Application ? Application->Title() : AnsiString()))
             ShellOpen(addresses::kSpeechEngineDownload);
     }
+    BindTimetableMemos(*this);
     // 7. The station query with all station rows.
     DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
     // 8. The saved station and the sound switch.
