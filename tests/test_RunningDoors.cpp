@@ -14,7 +14,7 @@ protected:
     // The frame shown at a door offset of the track's surface, -1 for white, -2 for other.
     int FrameAt(int n, int x) {
         TImage* surface = n == 2 ? form->iDoor02 : form->iDoor04;
-        const QRgb c = surface->Canvas()->Pixel(x + 5, 10);
+        const QRgb c = surface->Bitmap().pixel(x + 5, 10);
         if (c == qRgb(255, 255, 255)) return -1;
         for (int i = 0; i <= 10; ++i)
             if (c == DoorColour(i)) return i;
