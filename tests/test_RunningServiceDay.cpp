@@ -2,10 +2,13 @@
 // loads of other stations on the way: no error is ever shown.
 #include "ServiceDay.h"
 
+#include "ClearPanel.h"
 #include "HiTimer.h"
 #include "PictureButton.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -16,11 +19,19 @@ TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
     day.Open(line, station, 4, 30);
     ASSERT_TRUE(day.errors.empty()) << day.errors.front();
 
-    int arrivals = 0;
+    // At second 55 of each minute, the trains due at the boards and those standing at their platforms.
+    int due = 0, standing = 0;
+    TMainForm1& f = *day.form;
     auto hours = [&](int n) {
         for (int i = 0; i < n * 60; ++i) {
-            day.Run(60 * 1000);
-            for (int k = 1; k <= 4; ++k) arrivals += day.form->BoardLabel(k, 3)->Tag() == 1;
+            day.Run(55 * 1000);
+            for (int k = 1; k <= 4; ++k) {
+                if (f.BoardLabel(k, 3)->Tag() != 1) continue;
+                ++due;
+                const int stop = (f.HomeOf(k)->Width() - f.TrainOf(k)->Width()) / 2 + 50;
+                standing += !f.TrainTimerOf(k)->Enabled() && std::abs(f.TrainOf(k)->Left() - stop) <= 1;
+            }
+            day.Run(5 * 1000);
         }
     };
     hours(4);                          // 04:30 - 08:30
@@ -33,7 +44,8 @@ TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
     day.Load(line, station);
     hours(7);                          // through the night to 04:30
     EXPECT_TRUE(day.errors.empty()) << day.errors.size() << " errors, first: " << day.errors.front();
-    EXPECT_GT(arrivals, 500);          // minutes with a train due at a board
+    EXPECT_GT(due, 300);
+    EXPECT_EQ(standing, due);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(day.form->TrainTimerOf(k)->Enabled()) << "track " << k;
 }
 
