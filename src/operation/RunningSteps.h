@@ -23,8 +23,6 @@ void PlaySoundStep(TMainForm1& f, TMediaPlayer* player, const AnsiString& path);
 void PlayNamedSound(TMainForm1& f, TMediaPlayer* player, const AnsiString& name, const char* suffix);
 // A train of track n stops: its arrival sound stops, the door sound plays.
 void SoundsAtTrainStop(TMainForm1& f, int n);
-// A station load: players 1 to 4 stop (while S01 is checked), errors swallowed.
-void StopSoundsAtLoad(TMainForm1& f);
 
 // ---- train pictures (TrainMotion.cpp, MinuteScheduler.cpp)
 // The left edge at which a train of track n stands at its platform.

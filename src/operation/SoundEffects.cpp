@@ -37,15 +37,6 @@ void SoundsAtTrainStop(TMainForm1& f, int n) {
     PlaySoundStep(f, f.PlayerOf(n + 4), f.AppDir + "\\Sound\\open" + IntToStr(n) + ".wav");
 }
 
-void StopSoundsAtLoad(TMainForm1& f) {
-    for (int n = 1; n <= 4; ++n) {
-        try {
-            if (f.S01->Checked()) f.PlayerOf(n)->Stop();
-        } catch (...) {
-        }
-    }
-}
-
 void TMainForm1::MediaPlayerNotify(int n, TObject*) {
     if (S01->Checked()) PlayerOf(n)->Close();
 }
