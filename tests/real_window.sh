@@ -6,7 +6,7 @@ bin=$1
 out=${2:-$(mktemp -d)}
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 cd "$(dirname "$bin")"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   SDL_AUDIODRIVER=dummy FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "'"$(date +%F)"' 08:15:00" "'"$bin"'" &
   pid=$!
   for i in $(seq 1 60); do
@@ -16,7 +16,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 2
   xwininfo -name "TALVENOR SUBWAY - DRANZEL" > "'"$out"'/window.txt"
   import -window root "'"$out"'/screen.png"
-  kill $pid; wait $pid 2>/dev/null || true
+  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null || true
 '
 grep -q "Width: 986" "$out/window.txt"
 grep -q "Height: 357" "$out/window.txt"
