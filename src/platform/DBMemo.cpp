@@ -20,11 +20,23 @@ TDBMemo::TDBMemo(TComponent* owner, TWinControl* parent, TDataSource* source, co
     : TControl(owner, parent, makeView(parent)), source_(source), field_(field) {
     view_ = dynamic_cast<QPlainTextEdit*>(widget_.data());
     if (!view_ && widget_) widget_->hide();
-    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+    listen();
 }
 
-TDBMemo::~TDBMemo() {
-    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
+TDBMemo::~TDBMemo() { unlisten(); }
+
+void TDBMemo::listen() {
+    if (!source_ || !source_->DataSet) return;
+    listened_ = source_->DataSet;
+    listenedLife_ = listened_->Lifetime();
+    listener_ = listened_->AddRowListener([this] { rowChanged(); });
+}
+
+// The source may be gone already (a memo of a form that outlives the data form).
+void TDBMemo::unlisten() {
+    if (listened_ && !listenedLife_.expired()) listened_->RemoveRowListener(listener_);
+    listened_ = nullptr;
+    listener_ = 0;
 }
 
 void TDBMemo::setDataField(const AnsiString& field) {
@@ -34,10 +46,9 @@ void TDBMemo::setDataField(const AnsiString& field) {
 
 void TDBMemo::setDataSource(TDataSource* source) {
     if (source == source_) return;
-    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
-    listener_ = 0;
+    unlisten();
     source_ = source;
-    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+    listen();
     rowChanged();
 }
 
@@ -54,7 +65,7 @@ void TDBMemo::refresh() {
     if (!dirty_) return;
     dirty_ = false;
     text_ = AnsiString();
-    TQuery* q = source_ ? source_->DataSet : nullptr;
+    TQuery* q = listened_ && !listenedLife_.expired() ? listened_ : nullptr;
     if (q && q->Active()) {
         try {
             text_ = q->FieldAsString(field_);

@@ -38,7 +38,11 @@ private:
 
     TDataSource* source_;
     AnsiString field_;
+    void listen();
+    void unlisten();
     int listener_ = 0;
+    TQuery* listened_ = nullptr;       // the query listened to, while it lives
+    std::weak_ptr<void> listenedLife_;
     bool dirty_ = true;
     bool viewPending_ = false;
     AnsiString text_;
