@@ -95,3 +95,13 @@ protected:
     std::unique_ptr<TApplication> app;
     TMainForm1* f = nullptr;
 };
+
+#include "MultiColComboBox.h"
+
+// The station sign and the transfer list belong to the loader's part; tests
+// that run without it get plain stand-ins.
+inline void EnsureStationSign(TMainForm1& f) {
+    for (TLabel** l : {&f.Info00_03, &f.Info00_04, &f.Info00_05, &f.Info00_06})
+        if (!*l) *l = f.Create<TLabel>(f.GradBox6);
+    if (!f.MultiColComboBox1) f.MultiColComboBox1 = f.Create<TMultiColComboBox>(f.GradBox6);
+}
