@@ -20,23 +20,24 @@ TDBMemo::TDBMemo(TComponent* owner, TWinControl* parent, TDataSource* source, co
     : TControl(owner, parent, makeView(parent)), source_(source), field_(field) {
     view_ = dynamic_cast<QPlainTextEdit*>(widget_.data());
     if (!view_ && widget_) widget_->hide();
-    listen();
+    attach();
 }
 
-TDBMemo::~TDBMemo() { unlisten(); }
-
-void TDBMemo::listen() {
-    if (!source_ || !source_->DataSet) return;
-    listened_ = source_->DataSet;
-    listenedLife_ = listened_->Lifetime();
-    listener_ = listened_->AddRowListener([this] { rowChanged(); });
+void TDBMemo::attach() {
+    query_ = source_ ? source_->DataSet : nullptr;
+    queryAlive_ = query_ ? query_->AliveToken() : std::weak_ptr<const char>();
+    if (query_) listener_ = query_->AddRowListener([this] { rowChanged(); });
 }
 
-// The source may be gone already (a memo of a form that outlives the data form).
-void TDBMemo::unlisten() {
-    if (listened_ && !listenedLife_.expired()) listened_->RemoveRowListener(listener_);
-    listened_ = nullptr;
+void TDBMemo::detach() {
+    if (TQuery* q = query(); q && listener_) q->RemoveRowListener(listener_);
     listener_ = 0;
+    query_ = nullptr;
+    queryAlive_.reset();
+}
+
+TDBMemo::~TDBMemo() {
+    detach();
 }
 
 void TDBMemo::setDataField(const AnsiString& field) {
@@ -46,9 +47,9 @@ void TDBMemo::setDataField(const AnsiString& field) {
 
 void TDBMemo::setDataSource(TDataSource* source) {
     if (source == source_) return;
-    unlisten();
+    detach();
     source_ = source;
-    listen();
+    attach();
     rowChanged();
 }
 
@@ -65,7 +66,7 @@ void TDBMemo::refresh() {
     if (!dirty_) return;
     dirty_ = false;
     text_ = AnsiString();
-    TQuery* q = listened_ && !listenedLife_.expired() ? listened_ : nullptr;
+    TQuery* q = query();
     if (q && q->Active()) {
         try {
             text_ = q->FieldAsString(field_);

@@ -36,13 +36,16 @@ private:
     void refresh();
     void pushToView();
 
+    // The source's query while it exists (the data form may go first at exit).
+    TQuery* query() const { return queryAlive_.expired() ? nullptr : query_; }
+    void attach();
+    void detach();
+
     TDataSource* source_;
+    TQuery* query_ = nullptr;
+    std::weak_ptr<const char> queryAlive_;
     AnsiString field_;
-    void listen();
-    void unlisten();
     int listener_ = 0;
-    TQuery* listened_ = nullptr;       // the query listened to, while it lives
-    std::weak_ptr<void> listenedLife_;
     bool dirty_ = true;
     bool viewPending_ = false;
     AnsiString text_;
