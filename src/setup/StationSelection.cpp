@@ -7,11 +7,12 @@
 #include "MultiColComboBox.h"
 #include "StationNames.h"
 
+// The load runs through Button0's event, which calls Button0Click with the given Sender.
 #define VELKARO_DEFINE_HANDLER(code)                 \
     void TMainForm1::SN_##code##Click(TObject* Sender) { \
         NowRosen = LineNameOf(#code);                 \
         NowEki = StationNameOf(#code);                \
-        Button0Click(Sender);                         \
+        Fire(Button0->OnClick, Sender);               \
     }
 VELKARO_STATION_CODES(VELKARO_DEFINE_HANDLER)
 #undef VELKARO_DEFINE_HANDLER
@@ -24,13 +25,13 @@ bool Clickable(const TLabel* name) { return name->FontColor() == clBlack && !nam
 void TMainForm1::Info00_10Click(TObject* Sender) {
     if (!Clickable(Info00_03)) return;
     NowEki = Info00_03->Caption();
-    Button0Click(Sender);
+    Fire(Button0->OnClick, Sender);
 }
 
 void TMainForm1::Info00_11Click(TObject* Sender) {
     if (!Clickable(Info00_05)) return;
     NowEki = Info00_05->Caption();
-    Button0Click(Sender);
+    Fire(Button0->OnClick, Sender);
 }
 
 void TMainForm1::Info00_15Click(TObject*) {
@@ -44,7 +45,7 @@ void TMainForm1::MultiColComboBox1Change(TObject* Sender) {
     MultiColComboBox1->TargetColumn = 1;
     NowEki = MultiColComboBox1->TargetColumnText();
     MultiColComboBox1->TargetColumn = 0;
-    Button0Click(Sender);
+    Fire(Button0->OnClick, Sender);
 }
 
 void TMainForm1::SN_00Click(TObject*) {
