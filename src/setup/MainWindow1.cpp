@@ -29,11 +29,11 @@ TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     f.Height = 12;
     setFont(f);
     CreateFrame();
+    CreateLoadingPanel();
+    CreateTrackView();
     CreateTrackSigns();
     CreateStationSign();
     CreateDepartureBoards();
-    CreateLoadingPanel();
-    CreateTrackView();
     CreatePhotoStrip();
     CreateTimetablePages();
     CreateClock();
