@@ -8,7 +8,6 @@
 //   day.errors                              // every message of the error dialog
 #pragma once
 
-#include "DBMemo.h"
 #include "DataWindow1.h"
 #include "ErrorDialog.h"
 #include "Forms.h"
@@ -44,10 +43,6 @@ public:
     }
 
     ~ServiceDay() {
-        // The application destroys the data form before the main window, whose
-        // timetable memos still listen to the data form's station query.
-        if (form)
-            for (int n = 1; n <= 4; ++n) form->TimetableMemoOf(n)->setDataSource(nullptr);
         app_.reset();
         InstallSoundBackend(nullptr);
         InstallSpeechEngine(nullptr);
