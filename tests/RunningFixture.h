@@ -91,9 +91,10 @@ protected:
         dbPath = (appDir + "/Velkaro.db").toStdString();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
-        Exec(db, "CREATE TABLE Station (ROSEN_J TEXT, EKI_J TEXT, END TEXT)");
-        Exec(db, "INSERT INTO Station VALUES ('L', 'S', '')");
-        Exec(db, "INSERT INTO Station VALUES ('L', 'E', 'X')");
+        Exec(db, "CREATE TABLE Station (ROSEN_J TEXT, ROSEN_E TEXT, EKI_J TEXT, EKI_E TEXT, END TEXT,"
+                 " RENRAKU_J TEXT, RENRAKU_E TEXT)");
+        Exec(db, "INSERT INTO Station VALUES ('L', 'L Line', 'S', 'S', '', '', '')");
+        Exec(db, "INSERT INTO Station VALUES ('L', 'L Line', 'E', 'E', 'X', '', '')");
         Exec(db, "CREATE TABLE Train (ROSEN_J TEXT, IMAGE TEXT, TYPE TEXT, SOUND TEXT, ZAHYO TEXT)");
         Exec(db, "INSERT INTO Train VALUES ('L1', 'T1', 'Local', 'S1', '')");
         Exec(db, "INSERT INTO Train VALUES ('L2', 'T2', 'Rapid', 'S2', '20,100 ,200')");

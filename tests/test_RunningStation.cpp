@@ -4,6 +4,7 @@
 
 #include "ClearPanel.h"
 #include "PictureButton.h"
+#include "VoiceWindow1.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -103,6 +104,29 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
         {Op::Open, p2, "close2.wav"}, {Op::Play, p2, "close2.wav"},  // second 53
         {Op::Open, p2, "S2_r.wav"},   {Op::Play, p2, "S2_r.wav"}};   // end of the countdown
     EXPECT_EQ(Heard_(), expected);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RunningStationTest, AnnouncementsAtDispatchStopAndSecond48) {
+    VoiceForm1 = form->Create<TVoiceForm1>();
+    form->S02->setChecked(true);
+    SetStops(1, {"10:00 10:01 A"});
+    LocalTime::SetFake(9, 59, 59, 900);
+    auto spoken = [&] {
+        int n = 0;
+        for (const auto& c : speech.calls) n += c.control == 1 && c.op == RecordingSpeechEngine::Op::Speak;
+        return n;
+    };
+    Run(1000);
+    EXPECT_EQ(spoken(), 1);  // the train is coming
+    Run(40000);
+    ASSERT_FALSE(form->Train01t->Enabled());
+    EXPECT_EQ(spoken(), 2);  // it stands at the platform
+    Run(8000);
+    EXPECT_EQ(spoken(), 3);  // second 48: it departs
+    form->S02->setChecked(false);
+    Run(60000);
+    EXPECT_EQ(spoken(), 3);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
