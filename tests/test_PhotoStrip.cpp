@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Thumb.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -339,6 +340,16 @@ TEST_F(PhotoStripTest, ThumbnailsAreDecodedOffTheMainThread) {
     EXPECT_EQ(strip->FirstColumn(), 1);
     strip->Wheel(100);
     EXPECT_EQ(strip->FirstColumn(), strip->FileCount() - 3);
+}
+
+TEST_F(PhotoStripTest, ClosingWhilePhotosAreBeingDecodedIsSafe) {
+    AnsiString folder = StationFolder("A", "S1");
+    for (int i = 0; i < 12; ++i) Picture(Q(folder), QString("p%1.png").arg(i), Qt::red);
+    form->ShowStationPhotos(folder);
+    delete app; // the worker may still be decoding
+    app = nullptr;
+    QCoreApplication::processEvents(); // no result reaches the gone strip
+    QCoreApplication::sendPostedEvents();
 }
 
 // The main window with photos in the strip, grabbed; saved where VELKARO_SCREENSHOT says.
