@@ -230,6 +230,18 @@ TEST_F(PhotoStripTest, DeleteMovesOnlyTheSelectedPhotoToTheTrash) {
     EXPECT_TRUE(QFile::exists(dir + "/b.png"));
 }
 
+TEST_F(PhotoStripTest, DeleteMakesAMissingDataFolderForTheTrash) {
+    setenv("XDG_DATA_HOME", (root + "/fresh/data").toUtf8().constData(), 1);
+    AnsiString folder = StationFolder("N", "S9");
+    Picture(Q(folder), "a.png", Qt::red);
+    form->ShowStationPhotos(folder);
+    Select("a.png");
+    form->P02Click(form->P02);
+    EXPECT_TRUE(QFile::exists(root + "/fresh/data/Trash/files/a.png"));
+    EXPECT_EQ(strip->FileCount(), 0);
+    EXPECT_FALSE(QDir(QDir::currentPath() + "/files").exists());
+}
+
 TEST_F(PhotoStripTest, DeleteWithNothingSelectedKeepsTheFolderAndSaysSo) {
     AnsiString folder = StationFolder("N", "S9");
     QString dir = Q(folder);
