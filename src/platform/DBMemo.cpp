@@ -32,6 +32,15 @@ void TDBMemo::setDataField(const AnsiString& field) {
     rowChanged();
 }
 
+void TDBMemo::setDataSource(TDataSource* source) {
+    if (source == source_) return;
+    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
+    listener_ = 0;
+    source_ = source;
+    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+    rowChanged();
+}
+
 void TDBMemo::rowChanged() {
     dirty_ = true;
     // The visible pane takes the text once the current work is done.

@@ -20,6 +20,9 @@ public:
     ~TDBMemo() override;
 
     void setDataField(const AnsiString& field);
+    // Binds the memo to another source (a form created later than the memo's own).
+    void setDataSource(TDataSource* source);
+    TDataSource* DataSource() const { return source_; }
     const AnsiString& DataField() const { return field_; }
     // The field's text in the current row, line by line; a line past the end is empty.
     int LineCount();

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "IniFile.h"
 #include "LocalTime.h"
+#include "TrackView.h"
 #include "VoiceWindow1.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,11 @@ TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     f.Height = 12;
     setFont(f);
     CreateFrame();
+    CreateLoadingPanel();
+    CreateTrackView();
     CreateTrackSigns();
     CreateStationSign();
     CreateDepartureBoards();
-    CreateLoadingPanel();
-    CreateTrackView();
     CreatePhotoStrip();
     CreateTimetablePages();
     CreateClock();
@@ -142,6 +143,7 @@ void TMainForm1::FormShow(TObject* Sender) {
         if (ConfirmYesNo(SJ("'Text-To-Speech'をダウンロードしますか？"), Application ? Application->Title() : AnsiString()))
             ShellOpen(addresses::kSpeechEngineDownload);
     }
+    BindTimetableMemos(*this);
     // 7. The station query with all station rows.
     DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
     // 8. The saved station and the sound switch.

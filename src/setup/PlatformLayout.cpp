@@ -1,6 +1,133 @@
 // Platform tiles, layout codes and timetable captions.
 #include "MainWindow1.h"
 
-void TMainForm1::DrawPlatformTiles() {}
-void TMainForm1::ApplyPlatformLayout() {}
-void TMainForm1::SetTimetableCaptions() {}
+#include "ClearPanel.h"
+#include "DataWindow1.h"
+#include "Image.h"
+#include "ImageList.h"
+#include "OutlookBar.h"
+#include "PictureButton.h"
+#include "Random.h"
+#include "TrackView.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int kTileWidth = 150;
+
+// The tile image of one digit of STRUCT1/STRUCT2, or -1 for none; digit 1
+// draws one random section.
+int TileOf(int digit) {
+    if (digit == 1) {
+        switch (R(7)) {
+        case 0: case 1: case 2: return 1;
+        case 3: case 4: return 2;
+        case 5: return 3;
+        default: return 10;
+        }
+    }
+    if (digit == 2 || digit == 3) return -1;
+    return digit;
+}
+
+// Draws one platform from its digits; returns its width.
+int DrawPlatform(TMainForm1& f, TClearPanel* home, TImage* surface, const AnsiString& digits) {
+    int x = 0;
+    home->setChildGraphicsTrans(false);
+    for (int i = 1; i <= digits.Length(); ++i) {
+        int tile = TileOf(AnsiString(std::string(1, digits[i])).ToInt());
+        if (tile >= 0) f.ImageList0->Draw(surface->Canvas(), x, 0, tile);
+        x += kTileWidth;
+    }
+    home->setChildGraphicsTrans(true);
+    return x;
+}
+
+struct LabelSet {
+    int sign; // 1..4
+    int set;  // 1: HOMEN1/NORIBA1, 2: HOMEN2/NORIBA2
+};
+
+struct Layout {
+    const char* code;          // HOME, UTF-8
+    bool home2;
+    std::array<bool, 4> shown; // tracks 1..4
+    std::array<std::optional<bool>, 4> runsRight;
+    std::array<LabelSet, 2> labels;
+    int labelCount;
+};
+
+constexpr bool Y = true, N = false;
+constexpr std::optional<bool> keep;
+
+const Layout kLayouts[] = {
+    {"両", Y, {N, Y, Y, N}, {keep, false, true, keep}, {{{2, 1}, {3, 2}}}, 2},
+    {"島1", N, {Y, Y, N, N}, {false, true, keep, keep}, {{{1, 1}, {2, 2}}}, 2},
+    {"島2", Y, {Y, Y, Y, Y}, {false, false, true, true}, {}, 0},
+    {"島3", Y, {Y, N, Y, Y}, {false, false, false, true}, {}, 0},
+    {"島4", Y, {Y, Y, N, Y}, {false, false, false, true}, {}, 0},
+    {"片1", Y, {Y, N, Y, N}, {false, keep, true, keep}, {{{1, 1}, {3, 2}}}, 2},
+    {"片2", Y, {N, Y, N, Y}, {keep, false, keep, true}, {{{2, 1}, {4, 2}}}, 2},
+    {"片3", Y, {Y, N, N, Y}, {false, keep, keep, true}, {{{1, 1}, {4, 2}}}, 2},
+    {"単1", N, {Y, N, N, N}, {false, keep, keep, keep}, {{{1, 1}}}, 1},
+};
+
+// The layout codes in CP932, converted once.
+const std::array<AnsiString, std::size(kLayouts)>& LayoutCodes() {
+    static const auto codes = [] {
+        std::array<AnsiString, std::size(kLayouts)> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = AnsiString::FromUtf8(kLayouts[i].code);
+        return a;
+    }();
+    return codes;
+}
+
+} // namespace
+
+void TMainForm1::DrawPlatformTiles() {
+    Home01->Hide();
+    Home02->Hide();
+    LoadPlatformTiles(*this);
+    TQuery* q = DataForm1->Query0;
+    Home01->setWidth(DrawPlatform(*this, Home01, iHome01, q->FieldAsString("STRUCT1")));
+    Home02->setWidth(DrawPlatform(*this, Home02, iHome02, q->FieldAsString("STRUCT2")));
+    SetTrackPanelWidth(*this, Home01->Width() + 100);
+}
+
+void TMainForm1::ApplyPlatformLayout() {
+    TQuery* q = DataForm1->Query0;
+    const AnsiString home = q->FieldAsString("HOME");
+    for (size_t r = 0; r < std::size(kLayouts); ++r) {
+        if (!(home == LayoutCodes()[r])) continue;
+        const Layout& row = kLayouts[r];
+        Home01->Show();
+        Home02->setVisible(row.home2);
+        for (int n = 1; n <= 4; ++n) RailOf(n)->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n) TrainOf(n)->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n)
+            if (row.runsRight[n - 1]) RunsRight(n) = *row.runsRight[n - 1];
+        for (int n = 1; n <= 4; ++n) TrackSignOf(n)->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n) BoardOf(n)->setVisible(row.shown[n - 1]);
+        const AnsiString lineName = q->FieldAsString("ROSEN_J") + " " + q->FieldAsString("ROSEN_E");
+        for (int i = 0; i < row.labelCount; ++i) {
+            const LabelSet& l = row.labels[i];
+            const AnsiString k = IntToStr(l.set);
+            TrackSignLabel(l.sign, 1)->setCaption(lineName);
+            TrackSignLabel(l.sign, 2)->setCaption(q->FieldAsString("HOMEN" + k));
+            TrackSignLabel(l.sign, 3)->setCaption(q->FieldAsString("NORIBA" + k));
+        }
+        return;
+    }
+}
+
+void TMainForm1::SetTimetableCaptions() {
+    for (int n = 1; n <= 4; ++n) {
+        TdxfOutlookGroup* page = TimetablePageOf(n);
+        if (TrackSignOf(n)->Visible())
+            page->setCaption(SJ("時刻表(") + TrackSignLabel(n, 3)->Caption() + SJ("番線)"));
+        else
+            page->setCaption("-");
+    }
+}

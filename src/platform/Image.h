@@ -1,0 +1,49 @@
+// A drawing surface: a bitmap of fixed size that the program draws on through
+// its canvas. It is not a window of its own; the panel that owns it shows it.
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+
+#include <QImage>
+
+class TImage;
+
+class TCanvas {
+public:
+    explicit TCanvas(TImage* owner) : owner_(owner) {}
+    // Fills the rectangle from (left, top) up to, not including, (right, bottom).
+    void FillRect(int left, int top, int right, int bottom, TColor color);
+    // Draws a picture opaque with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& picture);
+
+private:
+    TImage* owner_;
+};
+
+class TClearPanel;
+
+class TImage : public TComponent {
+public:
+    // The surface is width x height pixels, white; it belongs to the panel that shows it.
+    TImage(TComponent* owner, TClearPanel* panel, int width, int height);
+
+    TCanvas* Canvas() { return &canvas_; }
+    const QImage& Bitmap() const { return bitmap_; }
+
+    // The extent shown; the bitmap keeps its size.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setWidth(int w) { width_ = w; }
+    void setHeight(int h) { height_ = h; }
+
+    // Counts drawings, so that the panel knows when to take up a new picture.
+    unsigned Changes() const { return changes_; }
+
+private:
+    friend class TCanvas;
+    QImage bitmap_;
+    TCanvas canvas_;
+    int width_, height_;
+    unsigned changes_ = 0;
+};
