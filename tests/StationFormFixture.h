@@ -8,19 +8,38 @@
 #include "DataWindow1.h"
 #include "Forms.h"
 #include "MainWindow1.h"
+#include "SoundRecording.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The sample network (database, pictures, sounds, tiles), generated once per
+// test run by the network tool; the folder serves as program folder.
+inline const std::string& SampleNetworkDir() {
+    static QTemporaryDir dir;
+    static bool made = [] {
+        QProcess tool;
+        tool.start(QStringLiteral(VELKARO_BIN_DIR "/../tools/make_network"), {dir.path(), dir.path() + "/Velkaro.db"});
+        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }();
+    static const std::string path = made ? dir.path().toStdString() : std::string();
+    return path;
+}
 
 class StationFormTest : public VirtualTimeTest {
 protected:
     void SetUp() override {
         VirtualTimeTest::SetUp();
         LocalTime::SetFake(12, 0, 0);
+        InstallSoundBackend(&sound);
     }
     void TearDown() override {
         app.reset();
+        InstallSoundBackend(nullptr);
         VirtualTimeTest::TearDown();
     }
 
@@ -31,7 +50,7 @@ protected:
         app->CreateForm(data);
         app->CreateForm(form);
         form->S02->setChecked(false);
-        form->AppDir = AnsiString::FromUtf8(db.Dir());
+        form->AppDir = AnsiString::FromUtf8(SampleNetworkDir());
     }
 
     // Query0 := the station rows of one line (UTF-8 name), on its first row.
@@ -45,6 +64,7 @@ protected:
         return out;
     }
 
+    RecordingSoundBackend sound;
     fixture::FixtureDb db;
     std::unique_ptr<TApplication> app;
     TDataForm1* data = nullptr;

@@ -5,6 +5,7 @@
 #include "HiTimer.h"
 #include "LocalTime.h"
 #include "MediaPlayer.h"
+#include "PictureButton.h"
 
 void TMainForm1::CreateClock() {
     Bevel1 = Create<TBevel>(GradBox6);
@@ -29,12 +30,15 @@ void TMainForm1::CreateRunningStation() {
     Train04t->OnTimer = [this](TObject* s) { Train04tTimer(s); };
     for (TLMDHiTimer* t : {Train01t, Train02t, Train03t, Train04t}) t->setInterval(10);
 
+    // The countdown and the blink run from start-up to the end.
     Train00t = Create<TLMDHiTimer>();
     Train00t->setInterval(1400);
     Train00t->OnTimer = [this](TObject* s) { Train00tTimer(s); };
+    Train00t->setEnabled(true);
     Timer1 = Create<TLMDHiTimer>();
     Timer1->setInterval(500);
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    Timer1->setEnabled(true);
 
     Door02t = Create<TLMDHiTimer>();
     Door04t = Create<TLMDHiTimer>();
@@ -58,6 +62,7 @@ void TMainForm1::CreateRunningStation() {
 }
 
 void TMainForm1::StartUpHintsAndClocks() {
+    for (TdxfPictureButton* train : {Train01, Train02, Train03, Train04}) train->setShowHint(true);
     Info05_2->setCaption(ClockText());
     Info06_2->setCaption(Info05_2->Caption());
     Info07_2->setCaption(Info05_2->Caption());

@@ -19,10 +19,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner = nullptr) : owner_(owner) {}
-    ~TComponent() override {
-        // Owned components go first, the last created first.
-        while (!owned_.empty()) owned_.pop_back();
-    }
+    ~TComponent() override { DestroyComponents(); }
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
@@ -46,6 +43,13 @@ public:
         T* raw = p.get();
         owned_.push_back(std::move(p));
         return raw;
+    }
+
+protected:
+    // Destroys the owned components, the last created first. A control calls
+    // it before its window goes, so that no owned component outlives its window.
+    void DestroyComponents() {
+        while (!owned_.empty()) owned_.pop_back();
     }
 
 private:

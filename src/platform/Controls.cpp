@@ -67,6 +67,7 @@ TControl::TControl(TComponent* owner, TWinControl* parent, QWidget* widget)
 }
 
 TControl::~TControl() {
+    DestroyComponents();
     if (auto* pw = dynamic_cast<PaintedWidget*>(widget_.data())) pw->Detach();
     delete widget_.data();
 }

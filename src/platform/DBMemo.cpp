@@ -20,11 +20,24 @@ TDBMemo::TDBMemo(TComponent* owner, TWinControl* parent, TDataSource* source, co
     : TControl(owner, parent, makeView(parent)), source_(source), field_(field) {
     view_ = dynamic_cast<QPlainTextEdit*>(widget_.data());
     if (!view_ && widget_) widget_->hide();
-    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+    attach();
+}
+
+void TDBMemo::attach() {
+    query_ = source_ ? source_->DataSet : nullptr;
+    queryAlive_ = query_ ? query_->AliveToken() : std::weak_ptr<const char>();
+    if (query_) listener_ = query_->AddRowListener([this] { rowChanged(); });
+}
+
+void TDBMemo::detach() {
+    if (TQuery* q = query(); q && listener_) q->RemoveRowListener(listener_);
+    listener_ = 0;
+    query_ = nullptr;
+    queryAlive_.reset();
 }
 
 TDBMemo::~TDBMemo() {
-    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
+    detach();
 }
 
 void TDBMemo::setDataField(const AnsiString& field) {
@@ -34,10 +47,9 @@ void TDBMemo::setDataField(const AnsiString& field) {
 
 void TDBMemo::setDataSource(TDataSource* source) {
     if (source == source_) return;
-    if (source_ && source_->DataSet && listener_) source_->DataSet->RemoveRowListener(listener_);
-    listener_ = 0;
+    detach();
     source_ = source;
-    if (source_ && source_->DataSet) listener_ = source_->DataSet->AddRowListener([this] { rowChanged(); });
+    attach();
     rowChanged();
 }
 
@@ -54,7 +66,7 @@ void TDBMemo::refresh() {
     if (!dirty_) return;
     dirty_ = false;
     text_ = AnsiString();
-    TQuery* q = source_ ? source_->DataSet : nullptr;
+    TQuery* q = query();
     if (q && q->Active()) {
         try {
             text_ = q->FieldAsString(field_);

@@ -36,7 +36,14 @@ private:
     void refresh();
     void pushToView();
 
+    // The source's query while it exists (the data form may go first at exit).
+    TQuery* query() const { return queryAlive_.expired() ? nullptr : query_; }
+    void attach();
+    void detach();
+
     TDataSource* source_;
+    TQuery* query_ = nullptr;
+    std::weak_ptr<const char> queryAlive_;
     AnsiString field_;
     int listener_ = 0;
     bool dirty_ = true;

@@ -49,6 +49,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(thi
 }
 
 TForm::~TForm() {
+    DestroyComponents();
     if (auto* fw = dynamic_cast<FormWidget*>(widget_.data())) fw->Detach();
 }
 

@@ -5,6 +5,7 @@
 #include "Classes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     using RowListener = std::function<void()>;
     int AddRowListener(RowListener l);
     void RemoveRowListener(int id);
+    // Expires when the query is destroyed: listeners that may outlive it check it.
+    std::weak_ptr<const char> AliveToken() const { return alive_; }
 
 private:
     int columnIndex(const AnsiString& field) const;
@@ -61,4 +64,5 @@ private:
     bool bof_ = true, eof_ = true;
     std::vector<std::pair<int, RowListener>> listeners_;
     int nextListener_ = 1;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
 };

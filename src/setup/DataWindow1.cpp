@@ -25,9 +25,9 @@ TDataForm1::TDataForm1(TComponent* Owner) : TForm(Owner) {
     DBMemo2 = Create<TDBMemo>(nullptr, DataSource0, AnsiString("P_ZIKOKU2"));
     DBMemo3 = Create<TDBMemo>(nullptr, DataSource0, AnsiString("P_ZIKOKU3"));
     DBMemo4 = Create<TDBMemo>(nullptr, DataSource0, AnsiString("P_ZIKOKU4"));
-    DataForm1 = this;
     // The form description opens QueryA with every station row.
     QueryA->Run("SELECT * FROM Station ORDER BY rowid");
+    DataForm1 = this;
 }
 
 TDataForm1::~TDataForm1() {

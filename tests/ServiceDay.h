@@ -1,0 +1,118 @@
+// A whole service day at stations of the sample network, on virtual time,
+// with recording sound and speech. Used by a test and by a benchmark.
+//
+//   ServiceDay day;                        // generates the network
+//   day.Open("暁線", "銀河広場", 4, 50);    // loads the station at 04:50:00
+//   day.Run(3600 * 1000);                  // one hour of the station
+//   day.Load("渚線", "時計塔");             // another station on the way
+//   day.errors                              // every message of the error dialog
+#pragma once
+
+#include "DataWindow1.h"
+#include "ErrorDialog.h"
+#include "Forms.h"
+#include "LocalTime.h"
+#include "MainWindow1.h"
+#include "Query.h"
+#include "Random.h"
+#include "Scheduler.h"
+#include "SoundRecording.h"
+#include "SpeechRecording.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class ServiceDay {
+public:
+    ServiceDay() {
+        if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
+        programDir = dir_.path().toStdString();
+        dbPath = programDir + "/Velkaro.db";
+        QProcess gen;
+        gen.start(QString::fromUtf8(VELKARO_BIN_DIR "/../tools/make_network"),
+                  {QString::fromStdString(programDir), QString::fromStdString(dbPath)});
+        if (!gen.waitForFinished(120000) || gen.exitStatus() != QProcess::NormalExit || gen.exitCode() != 0)
+            throw std::runtime_error("make_network failed: " + gen.readAllStandardError().toStdString());
+    }
+
+    ~ServiceDay() {
+        app_.reset();
+        InstallSoundBackend(nullptr);
+        InstallSpeechEngine(nullptr);
+        SetErrorDialogHook(nullptr);
+        LocalTime::UseReal();
+    }
+
+    // The station with the most timetable text (stops and passing trains), as "line|station" in UTF-8.
+    std::pair<std::string, std::string> BusiestStation() const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT ROSEN_J, EKI_J FROM Station ORDER BY length(ZIKOKU1)+length(ZIKOKU2)+length(ZIKOKU3)"
+                           "+length(ZIKOKU4)+length(P_ZIKOKU1)+length(P_ZIKOKU2)+length(P_ZIKOKU3)"
+                           "+length(P_ZIKOKU4) DESC, rowid LIMIT 1",
+                           -1, &st, nullptr);
+        std::pair<std::string, std::string> out;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out = {reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                   reinterpret_cast<const char*>(sqlite3_column_text(st, 1))};
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return out;
+    }
+
+    // Creates the main window on virtual time at h:m:00 and shows it with the
+    // station saved as the last one (the first load).
+    void Open(const std::string& lineUtf8, const std::string& stationUtf8, int h, int m) {
+        Scheduler::UseVirtual();
+        LocalTime::SetFake(h, m, 0);
+        Random::SetSeed(1);
+        SetErrorDialogHook([this](const AnsiString& msg) { errors.push_back(msg.ToUtf8()); });
+        InstallSoundBackend(&sound);
+        InstallSpeechEngine(&speech);
+        TQuery::SetDatabasePath(dbPath);
+        app_ = std::make_unique<TApplication>();
+        app_->CreateForm(form);
+        app_->CreateForm(data);
+        form->AppDir = AnsiString::FromUtf8(programDir);
+        form->NowRosen = AnsiString::FromUtf8(lineUtf8);
+        form->NowEki = AnsiString::FromUtf8(stationUtf8);
+        RunHandler([this] { form->FormShow(form); });
+    }
+
+    // Loads another station, as the station menu does.
+    void Load(const std::string& lineUtf8, const std::string& stationUtf8) {
+        form->NowRosen = AnsiString::FromUtf8(lineUtf8);
+        form->NowEki = AnsiString::FromUtf8(stationUtf8);
+        RunHandler([this] { form->Button0Click(form); });
+    }
+
+    // Runs the station for ms of virtual time, handing sound end reports over every second.
+    void Run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 1000) {
+            Scheduler::Advance(std::min<int64_t>(1000, ms - t));
+            QCoreApplication::processEvents();
+            sound.calls.clear();
+            speech.calls.clear();
+        }
+    }
+
+    std::string programDir, dbPath;
+    RecordingSoundBackend sound;
+    RecordingSpeechEngine speech;
+    std::vector<std::string> errors;
+    TMainForm1* form = nullptr;
+    TDataForm1* data = nullptr;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TApplication> app_;
+};

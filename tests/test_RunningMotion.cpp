@@ -1,0 +1,83 @@
+// Train motion on virtual time: approach, stop, departure and passing runs.
+#include "RunningFixture.h"
+
+#include "PictureButton.h"
+
+namespace {
+
+struct ApproachCase {
+    int track;
+    int distance;     // from the stop position, on the side the train comes from
+    int endOffset;    // where it stands, relative to StopLeft
+    int64_t stopMs;   // 0: not checked
+};
+
+class RunningMotion : public RunningTest, public ::testing::WithParamInterface<ApproachCase> {};
+
+TEST_P(RunningMotion, StoppingTrainStopsWhereAndWhenExpected) {
+    const ApproachCase c = GetParam();
+    form->DispatchTrain(c.track, false);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(form->TrainTimerOf(c.track)->Enabled());
+    ASSERT_EQ(form->TrainTimerOf(c.track)->Interval(), 10);
+    // Put the train at a known distance (the dispatch drew a random one).
+    const int side = form->RunsRight(c.track) ? -1 : 1;
+    form->TrainOf(c.track)->setLeft(StopLeftOf(c.track) + side * c.distance);
+
+    const int64_t took = RunUntilStopped(c.track);
+    EXPECT_FALSE(form->TrainTimerOf(c.track)->Enabled());
+    EXPECT_EQ(Offset(c.track), c.endOffset);
+    if (c.stopMs) EXPECT_EQ(took, c.stopMs);
+    EXPECT_EQ(form->TrainTimerOf(c.track)->Interval(), 200);
+    // Nothing moves afterwards.
+    const int left = form->TrainOf(c.track)->Left();
+    Scheduler::Advance(5000);
+    EXPECT_EQ(form->TrainOf(c.track)->Left(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvenAndOdd, RunningMotion,
+                         ::testing::Values(ApproachCase{1, 4800, 0, 30335},  // leftwards, even
+                                           ApproachCase{3, 4800, 0, 30335},  // rightwards, even
+                                           ApproachCase{2, 4801, 1, 0},      // leftwards, odd: one short
+                                           ApproachCase{4, 4801, 1, 0},      // rightwards, odd: one past
+                                           ApproachCase{1, 1000, 0, 0}));    // inside the braking rows
+
+TEST_F(RunningTest, DepartureFromTheStopRuns3200PxIn22560Ms) {
+    for (int n : {1, 3}) {
+        form->DispatchTrain(n, false);
+        form->TrainOf(n)->setLeft(StopLeftOf(n) + (form->RunsRight(n) ? -3000 : 3000));
+        RunUntilStopped(n);
+        ASSERT_EQ(Offset(n), 0);
+        // The countdown runs out at the next tick of Train00t.
+        form->TrainOf(n)->setTag(1);
+        form->Train00tTimer(form->Train00t);
+        EXPECT_EQ(form->TrainOf(n)->Tag(), 0);
+        EXPECT_EQ(form->TrainTimerOf(n)->Tag(), 1);
+        const int64_t took = RunUntilStopped(n);
+        EXPECT_EQ(took, 22560) << "track " << n;
+        EXPECT_EQ(Offset(n), form->RunsRight(n) ? 3200 : -3200);
+    }
+}
+
+TEST_F(RunningTest, PassingTrainRunsThroughAtConstantSpeed) {
+    form->Clock1->setAutoUpdate(false);  // no minute step ends the passing
+    form->NoPassing2 = false;
+    form->DispatchTrain(2, true);
+    const int start = Offset(2);
+    EXPECT_GE(start, kPanelWidth + 2500 - StopLeftOf(2));
+    const int64_t took = RunUntilStopped(2, 100000);
+    EXPECT_GE(-Offset(2), 3200);
+    EXPECT_LE(-Offset(2), 3202);
+    EXPECT_EQ(took, (start - Offset(2)) / 3 * 10);
+    EXPECT_EQ(form->TrainTimerOf(2)->Interval(), 10);
+}
+
+TEST_F(RunningTest, DepartureStartedShortOfTheStopRunsThrough) {
+    form->DispatchTrain(4, false);
+    form->TrainOf(4)->setLeft(StopLeftOf(4) - 100);
+    form->TrainTimerOf(4)->setTag(1);
+    RunUntilStopped(4);
+    EXPECT_EQ(Offset(4), 3200);
+}
+
+} // namespace

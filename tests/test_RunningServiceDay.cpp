@@ -1,0 +1,52 @@
+// A whole service day at the busiest station of the sample network, with
+// loads of other stations on the way: no error is ever shown.
+#include "ServiceDay.h"
+
+#include "ClearPanel.h"
+#include "HiTimer.h"
+#include "PictureButton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
+    ServiceDay day;
+    const auto [line, station] = day.BusiestStation();
+    ASSERT_FALSE(station.empty());
+    day.Open(line, station, 4, 30);
+    ASSERT_TRUE(day.errors.empty()) << day.errors.front();
+
+    // At second 55 of each minute, the trains due at the boards and those standing at their platforms.
+    int due = 0, standing = 0;
+    TMainForm1& f = *day.form;
+    auto hours = [&](int n) {
+        for (int i = 0; i < n * 60; ++i) {
+            day.Run(55 * 1000);
+            for (int k = 1; k <= 4; ++k) {
+                if (f.BoardLabel(k, 3)->Tag() != 1) continue;
+                ++due;
+                const int stop = (f.HomeOf(k)->Width() - f.TrainOf(k)->Width()) / 2 + 50;
+                standing += !f.TrainTimerOf(k)->Enabled() && std::abs(f.TrainOf(k)->Left() - stop) <= 1;
+            }
+            day.Run(5 * 1000);
+        }
+    };
+    hours(4);                          // 04:30 - 08:30
+    day.Load("渚線", "時計塔");          // elsewhere for a while
+    hours(2);
+    day.Load(line, station);           // back during the morning
+    hours(9);
+    day.Load("星空線", "銀河広場");        // the same station on its other line
+    hours(2);
+    day.Load(line, station);
+    hours(7);                          // through the night to 04:30
+    EXPECT_TRUE(day.errors.empty()) << day.errors.size() << " errors, first: " << day.errors.front();
+    EXPECT_GT(due, 300);
+    EXPECT_EQ(standing, due);
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(day.form->TrainTimerOf(k)->Enabled()) << "track " << k;
+}
+
+} // namespace
