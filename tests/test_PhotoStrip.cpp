@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Thumb.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,18 @@ TEST_F(PhotoStripTest, DeleteMovesOnlyTheSelectedPhotoToTheTrash) {
     EXPECT_TRUE(QFile::exists(dir + "/b.png"));
 }
 
+TEST_F(PhotoStripTest, DeleteMakesAMissingDataFolderForTheTrash) {
+    setenv("XDG_DATA_HOME", (root + "/fresh/data").toUtf8().constData(), 1);
+    AnsiString folder = StationFolder("N", "S9");
+    Picture(Q(folder), "a.png", Qt::red);
+    form->ShowStationPhotos(folder);
+    Select("a.png");
+    form->P02Click(form->P02);
+    EXPECT_TRUE(QFile::exists(root + "/fresh/data/Trash/files/a.png"));
+    EXPECT_EQ(strip->FileCount(), 0);
+    EXPECT_FALSE(QDir(QDir::currentPath() + "/files").exists());
+}
+
 TEST_F(PhotoStripTest, DeleteWithNothingSelectedKeepsTheFolderAndSaysSo) {
     AnsiString folder = StationFolder("N", "S9");
     QString dir = Q(folder);
@@ -339,6 +352,16 @@ TEST_F(PhotoStripTest, ThumbnailsAreDecodedOffTheMainThread) {
     EXPECT_EQ(strip->FirstColumn(), 1);
     strip->Wheel(100);
     EXPECT_EQ(strip->FirstColumn(), strip->FileCount() - 3);
+}
+
+TEST_F(PhotoStripTest, ClosingWhilePhotosAreBeingDecodedIsSafe) {
+    AnsiString folder = StationFolder("A", "S1");
+    for (int i = 0; i < 12; ++i) Picture(Q(folder), QString("p%1.png").arg(i), Qt::red);
+    form->ShowStationPhotos(folder);
+    delete app; // the worker may still be decoding
+    app = nullptr;
+    QCoreApplication::processEvents(); // no result reaches the gone strip
+    QCoreApplication::sendPostedEvents();
 }
 
 // The main window with photos in the strip, grabbed; saved where VELKARO_SCREENSHOT says.

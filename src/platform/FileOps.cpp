@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 bool CopyFileReplacing(const AnsiString& from, const AnsiString& to) {
     QString src = QString::fromStdString(LocalPath(from));
@@ -38,7 +39,20 @@ bool DeleteToTrash(const AnsiString& path) {
         return false;
     }
     if (!ConfirmYesNo(SJ("'") + name + SJ("' をごみ箱に移しますか?"), SJ("ファイルの削除"))) return false;
-    if (!QFile::moveToTrash(local)) {
+    // The trash lives in the user's data folder; without that folder the move
+    // would land in a relative "files" folder, so make it first.
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty() && !QFileInfo::exists(data)) {
+        QDir().mkpath(data);
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString inTrash;
+    bool moved = QFile::moveToTrash(local, &inTrash);
+    if (moved && QFileInfo(inTrash).isRelative()) {
+        QFile::rename(inTrash, local); // not a trash: put it back
+        moved = false;
+    }
+    if (!moved) {
         ShowMessageBox(SJ("'") + name + SJ("' をごみ箱に移せません。"), SJ("ファイルの削除"));
         return false;
     }

@@ -96,7 +96,8 @@ QImage DecodeThumbnail(const QString& path, QSize area) {
 } // namespace
 
 // One worker thread that decodes the requested photos in order; results go
-// back to the main thread as queued calls on the strip's widget.
+// back to the main thread as queued calls on the loader's own receiver, which
+// outlives the worker (the strip's widget may go first, with its parent's).
 class TVIkThumb::Loader {
 public:
     struct Job {
@@ -107,7 +108,7 @@ public:
     };
     using Deliver = std::function<void(unsigned, int, QImage)>;
 
-    Loader(QObject* receiver, Deliver deliver) : receiver_(receiver), deliver_(std::move(deliver)) {}
+    explicit Loader(Deliver deliver) : deliver_(std::move(deliver)) {}
     ~Loader() {
         {
             std::lock_guard lock(m_);
@@ -128,9 +129,13 @@ public:
         cv_.notify_all();
     }
 
-    void WaitIdle() {
-        std::unique_lock lock(m_);
-        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    // Waits until every queued photo is decoded, then delivers the results.
+    void Flush() {
+        {
+            std::unique_lock lock(m_);
+            idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+        }
+        QCoreApplication::sendPostedEvents(&receiver_, QEvent::MetaCall);
     }
 
 private:
@@ -145,14 +150,14 @@ private:
             lock.unlock();
             QImage img = DecodeThumbnail(job.path, job.area);
             QMetaObject::invokeMethod(
-                receiver_, [d = deliver_, job, img] { d(job.generation, job.index, img); }, Qt::QueuedConnection);
+                &receiver_, [d = deliver_, job, img] { d(job.generation, job.index, img); }, Qt::QueuedConnection);
             lock.lock();
             busy_ = false;
             if (jobs_.empty()) idle_.notify_all();
         }
     }
 
-    QObject* receiver_;
+    QObject receiver_; // dies after the worker is joined, dropping undelivered results
     Deliver deliver_;
     std::mutex m_;
     std::condition_variable cv_, idle_;
@@ -173,12 +178,12 @@ TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
         Invalidate();
     });
     setFileExt("BMP;JPG;TIF;PCX;FPX;PNG;GIF");
-    loader_ = std::make_unique<Loader>(widget_, [this](unsigned g, int i, QImage img) { thumbnailReady(g, i, img); });
+    loader_ = std::make_unique<Loader>([this](unsigned g, int i, QImage img) { thumbnailReady(g, i, img); });
     updateScrollBar();
 }
 
 TVIkThumb::~TVIkThumb() {
-    loader_.reset(); // joins the worker before the widget goes
+    loader_.reset(); // joins the worker
     if (auto* w = dynamic_cast<ThumbWidget*>(widget_.data())) w->Detach();
 }
 
@@ -369,8 +374,7 @@ bool TVIkThumb::HasThumbnail(int i) const {
 
 void TVIkThumb::WaitForThumbnails() {
     if (!loader_) return;
-    loader_->WaitIdle();
-    QCoreApplication::sendPostedEvents(widget_, QEvent::MetaCall);
+    loader_->Flush();
 }
 
 void TVIkThumb::Paint(QPainter& p) {

@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "FileOps.h"
 #include "OpenDialog.h"
+#include "OutlookBar.h"
 #include "Paths.h"
 #include "Thumb.h"
 
@@ -32,19 +33,11 @@ void TMainForm1::CreatePhotoStrip() {
     Panel04 = Create<TPanel>(GradBox6);
     Panel04->SetBounds(12, 196, 412, 132);
     Panel04->setColor(clBlack);
-    // The page caption above the strip.
-    TPanel* page = Create<TPanel>(Panel04);
-    page->SetBounds(1, 1, 410, 20);
-    page->setColor(RGBColor(0, 64, 32));
-    page->setBevelOuter(TPanel::Bevel::Raised);
-    TFont pf;
-    pf.Height = 12;
-    pf.Color = clWhite;
-    page->setFont(pf);
-    page->setCaption(SJ("駅周辺写真"));
-
-    IkThumb1 = Create<TVIkThumb>(Panel04);
-    IkThumb1->SetBounds(1, 21, 410, 110);
+    OutlookBar1 = Create<TdxfOutlookBar>(Panel04);
+    OutlookBar1->SetBounds(1, 1, 410, 130);
+    OutlookGroup1_1 = Create<TdxfOutlookGroup>(OutlookBar1, SJ("駅周辺写真"));
+    IkThumb1 = Create<TVIkThumb>(OutlookGroup1_1);
+    OutlookGroup1_1->setChild(IkThumb1);
     IkThumb1->setColCount(3);
     IkThumb1->setRowCount(1);
     IkThumb1->setGapSize(2);
