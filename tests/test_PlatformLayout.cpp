@@ -274,3 +274,38 @@ TEST_F(PlatformLayoutTest, TimetablePanesFollowTheStationRow) {
 }
 
 } // namespace
+
+namespace {
+
+// Through the real station loader: the bad byte ends the load with the
+// standard error dialog, and the next load works.
+TEST_F(PlatformLayoutTest, BadStructByteStopsTheLoadAndTheProgramGoesOn) {
+    WriteTiles();
+    auto bad = Station("両", "01x9", "09");
+    bad["EKI_J"] = "壊";
+    auto good = Station("片1", "0449", "09");
+    good["EKI_J"] = "良";
+    db.Station(bad).Station(good);
+    db.Train({{"ROSEN_J", "暁線"}, {"IMAGE", "T"}});
+    Start();
+    f->Button0->OnClick = [this](TObject* s) { f->Button0Click(s); };
+    f->S02->setChecked(false); // no voice window without the start-up
+    f->NowRosen = AnsiString::FromUtf8("暁線");
+    f->NowEki = AnsiString::FromUtf8("壊");
+    EXPECT_FALSE(RunHandler([&] { f->Button0->Click(); }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "'x' は整数ではありません");
+    EXPECT_FALSE(f->Home01->Visible());
+    EXPECT_EQ(Page(1), "時刻表１"); // the captions step never ran
+
+    f->NowEki = AnsiString::FromUtf8("良");
+    EXPECT_TRUE(RunHandler([&] { f->Button0->Click(); }));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(f->Home01->Visible());
+    EXPECT_EQ(f->Home01->Width(), 600);
+    EXPECT_EQ(TileAt(f->iHome01, 1), 4);
+    EXPECT_EQ(Page(1), "時刻表(1番線)");
+    EXPECT_EQ(Page(2), "-");
+}
+
+} // namespace
