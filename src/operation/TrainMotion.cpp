@@ -40,12 +40,10 @@ const IntervalRow* FindRow(std::span<const IntervalRow> table, int distance) {
     return it != table.end() && it->distance == distance ? &*it : nullptr;
 }
 
-// The row whose point P (at side * distance from the stop) the offset p is on:
-// p = P or p = P + 1.
+// The row whose point P = side * distance the offset p is on: p = P or p = P + 1.
 const IntervalRow* MatchRow(std::span<const IntervalRow> table, int side, int p) {
-    if (const IntervalRow* r = FindRow(table, side * p); r && side * r->distance == p) return r;
-    if (const IntervalRow* r = FindRow(table, side * (p - 1)); r && side * r->distance == p - 1) return r;
-    return nullptr;
+    if (const IntervalRow* r = FindRow(table, side * p)) return r;
+    return FindRow(table, side * (p - 1));
 }
 
 void StopEvent(TMainForm1& f, int n, TObject* Sender) {
