@@ -4,6 +4,8 @@
 set -euo pipefail
 bin=$1
 out=${2:-$(mktemp -d)}
+# The real window needs the X server, not the offscreen platform of the unit tests.
+unset QT_QPA_PLATFORM
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 cd "$(dirname "$bin")"
 timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
