@@ -19,7 +19,7 @@ TEST_F(ViewTest, RouteMapHotSpotsCoverTheStationMarks) {
     f->AppDir = VELKARO_BIN_DIR;
     app->CreateForm(MapForm1);
     EXPECT_TRUE(errors.empty());
-    QImage picture = MapForm1->Image1->Picture().toImage();
+    QImage picture = MapForm1->Image1->Picture();
     ASSERT_EQ(picture.size(), QSize(640, 640));
     std::vector<std::pair<std::string, THotSpot*>> spots = {
 #define VELKARO_SPOT_ROW(c) {#c, MapForm1->c},

@@ -16,6 +16,11 @@ bool TStaticImage::LoadFromFile(const AnsiString& path) {
     return !image_.isNull();
 }
 
+void TStaticImage::setPicture(const QImage& image) {
+    image_ = image;
+    Invalidate();
+}
+
 void TStaticImage::Paint(QPainter& p) {
     if (!image_.isNull()) p.drawImage(0, 0, image_);
 }

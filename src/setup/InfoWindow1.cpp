@@ -3,9 +3,9 @@
 #include "Accelerator.h"
 #include "Addresses.h"
 #include "Dialogs.h"
+#include "MainWindow1.h"
 #include "StaticImage.h"
 
-#include <QCoreApplication>
 
 TInfoForm1* InfoForm1 = nullptr;
 
@@ -28,7 +28,7 @@ TInfoForm1::TInfoForm1(TComponent* Owner) : TForm(Owner) {
 
     Image1 = Create<TStaticImage>(Panel1);
     Image1->SetBounds(8, 4, 200, 54);
-    Image1->LoadFromFile(AnsiString::FromQString(QCoreApplication::applicationDirPath()) + "/Form/Logo.png");
+    if (MainForm1) Image1->LoadFromFile(MainForm1->AppDir + "/Form/Logo.png");
 
     TFont small;
     small.Height = 11;

@@ -11,14 +11,6 @@
 
 TMapForm1* MapForm1 = nullptr;
 
-TMapPicture::TMapPicture(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-}
-
-void TMapPicture::Paint(QPainter& p) {
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
-}
-
 THotSpot::THotSpot(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
     setHandCursor(true);
     setShowHint(true);
@@ -33,11 +25,11 @@ TMapForm1::TMapForm1(TComponent* Owner) : TForm(Owner) {
     setColor(clWhite);
     setPositionCentered(true);
 
-    Image1 = Create<TMapPicture>(this);
+    Image1 = Create<TStaticImage>(this);
     Image1->SetBounds(0, 0, 640, 640);
     if (MainForm1) {
         try {
-            Image1->setPicture(QPixmap::fromImage(LoadBitmapFile(MainForm1->AppDir + "\\Form\\RouteMap.png")));
+            Image1->setPicture(LoadBitmapFile(MainForm1->AppDir + "\\Form\\RouteMap.png"));
         } catch (const Exception& e) {
             ShowErrorDialog(e.Message);
         }
