@@ -6,6 +6,8 @@ bin=$1
 out=${2:-$(mktemp -d)}
 # The real window needs the X server, not the offscreen platform of the unit tests.
 unset QT_QPA_PLATFORM
+# faketime preloads itself before the sanitizer runtime of a sanitized build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 cd "$(dirname "$bin")"
 timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -115,7 +115,9 @@ TEST(AboutBoxDeathTest, TimersKeepTickingWhileTheBoxIsModal) {
                 info->ShowModal();
                 code = ticks > 0 && !info->Showing() ? 0 : 3;
             }
-            std::exit(code);
+            // The child reports by its exit code alone; leaving without the
+            // exit handlers keeps the leak checker off the fonts the system keeps.
+            std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
 }
