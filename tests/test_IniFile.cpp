@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -174,7 +176,11 @@ TEST_F(IniFileTest, GarbageAndHugeLinesGiveDefaultsAndSurviveAWrite) {
     EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "").Length(), 2047);
 
     ini.WriteBool("SET", "S01", true);
-    EXPECT_EQ(get(), before + "S01=1\r\n");
+    // The garbage's lone CRs end lines: the new key follows the last non-blank
+    // line, before the two blank lines they leave.
+    std::string after = before;
+    after.insert(after.size() - 3, "S01=1\r\n");
+    EXPECT_EQ(get(), after);
 }
 
 TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFileAndLosesNothing) {
@@ -218,6 +224,84 @@ TEST_F(IniFileTest, ReadOnlyFolderOrFileThrowsAndKeepsTheOldFile) {
     EXPECT_THROW(ini.WriteBool("SET", "S01", false), EInOutError);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(get(), before);
+}
+
+TEST_F(IniFileTest, CrLfAndCrLfEachEndALineAndKeepTheirBytesOnAWrite) {
+    struct Case { const char* before; const char* key; const char* value; const char* after; int s01; };
+    const Case cases[] = {
+        // A last line ending in a lone CR: the new key goes after it, the CR stays.
+        {"[SET]\r\nS01=0\r", "VOICE", "1", "[SET]\r\nS01=0\rVOICE=1\r\n", 0},
+        // A file of CR line ends keeps them; a replaced value keeps its line's break.
+        {"[SET]\rS01=0\rS02=1\r", "S01", "1", "[SET]\rS01=1\rS02=1\r", 1},
+        {"[SET]\rS01=0\r", "S02", "0", "[SET]\rS01=0\rS02=0\r\n", 0},
+        {"[SET]\nS01=0\r\nS02=1\r", "S02", "0", "[SET]\nS01=0\r\nS02=0\r", 0},
+        // An LF file: the blank line before a new section must not join the CR before it.
+        {"[B]\nK=2\r", "S01", "1", "[B]\nK=2\r\r\n[SET]\nS01=1\n", 1},
+    };
+    TIniFile ini(name());
+    for (const Case& c : cases) {
+        put(c.before);
+        ini.WriteString("SET", c.key, c.value);
+        EXPECT_EQ(get(), c.after) << c.before;
+        EXPECT_EQ(ini.ReadString("SET", c.key, "<none>"), c.value) << c.before;
+        EXPECT_EQ(ini.ReadInteger("SET", "S01", 7), c.s01) << c.before;
+    }
+}
+
+// Random files built from the bytes that matter to the format: a write of one
+// key leaves every other key reading as it did.
+TEST_F(IniFileTest, AWriteIntoRandomBytesChangesNoOtherKey) {
+    const std::vector<std::string> pieces = {
+        "[SET]", "[B]", "[", "]", "S01", "S02", "K", "=", "=", "0", "1", " ", "\t", "\r", "\n", "\r\n",
+        "\r", "\n", std::string(1, '\0'), "\x81", "\x83\x41", "s01", ";"};
+    const char* sections[] = {"SET", "B"};
+    const char* keys[] = {"S01", "S02", "K"};
+    std::mt19937 rng(20240601);
+    TIniFile ini(name());
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        const int n = static_cast<int>(rng() % 40);
+        for (int i = 0; i < n; ++i) {
+            if (rng() % 8 == 0) bytes += static_cast<char>(rng() % 256);
+            else bytes += pieces[rng() % pieces.size()];
+        }
+        put(bytes);
+        std::map<std::pair<std::string, std::string>, AnsiString> before;
+        for (const char* s : sections)
+            for (const char* k : keys) before[{s, k}] = ini.ReadString(s, k, "<none>");
+
+        const char* ws = sections[rng() % 2];
+        const char* wk = keys[rng() % 3];
+        const std::string value = "v" + std::to_string(round);
+        ini.WriteString(ws, wk, value.c_str());
+
+        ASSERT_EQ(ini.ReadString(ws, wk, "<none>"), value.c_str()) << testing::PrintToString(bytes);
+        for (const auto& [at, old] : before) {
+            if (at.first == ws && at.second == wk) continue;
+            ASSERT_EQ(ini.ReadString(at.first.c_str(), at.second.c_str(), "<none>"), old)
+                << at.first << "/" << at.second << " after writing " << ws << "/" << wk << " into "
+                << testing::PrintToString(bytes);
+        }
+    }
+}
+
+TEST_F(IniFileTest, SeveralKeysAreWrittenEachOnItsOwn) {
+    put("; mine\r\n[SET]\r\nNOW_EKI=old\r\nS01=1\r\n");
+    TIniFile ini(name());
+    std::vector<AnsiString> refused = ini.WriteStrings(
+        "SET", {{"NOW_ROSEN", "A"}, {"NOW_EKI", "B\r\nS02=0"}, {"S01", "0"}, {"K=V", "1"}, {"S02", "1"},
+                {"S03", AnsiString("x\0y", 3)}});
+    EXPECT_EQ(refused, (std::vector<AnsiString>{"NOW_EKI", "K=V", "S03"}));
+    EXPECT_EQ(get(), "; mine\r\n[SET]\r\nNOW_EKI=old\r\nS01=0\r\nNOW_ROSEN=A\r\nS02=1\r\n");
+
+    // Nothing storable: the file is not even created.
+    TIniFile fresh(AnsiString::FromUtf8(dir.path().toStdString() + "/fresh.ini"));
+    EXPECT_EQ(fresh.WriteStrings("SET", {{"NOW_EKI", "a\nb"}}).size(), 1u);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/fresh.ini"));
+
+    // A file that cannot be written: an error naming it, nothing written.
+    TIniFile nowhere(AnsiString::FromUtf8(dir.path().toStdString() + "/missing/Velkaro.ini"));
+    EXPECT_THROW(nowhere.WriteStrings("SET", {{"S01", "1"}}), EInOutError);
 }
 
 } // namespace

@@ -48,6 +48,22 @@ std::string_view clip(std::string_view s, size_t n) {
     return s.substr(0, i);
 }
 
+// One line of the text: its bytes [begin, end) and where the next line
+// starts, after its line break (CR, LF or CR LF; none on a last line).
+struct Line {
+    size_t begin, end, next;
+};
+
+Line lineAt(std::string_view data, size_t pos) {
+    size_t end = data.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) return {pos, data.size(), data.size()};
+    size_t next = end + 1;
+    if (data[end] == '\r' && next < data.size() && data[next] == '\n') ++next;
+    return {pos, end, next};
+}
+
+bool endsWithBreak(std::string_view d) { return !d.empty() && (d.back() == '\n' || d.back() == '\r'); }
+
 // Where a key stands in the file text (byte offsets into it).
 struct Place {
     bool sectionFound = false;
@@ -63,13 +79,9 @@ struct Place {
 Place locate(std::string_view data, std::string_view section, std::string_view key) {
     Place p;
     bool inSection = false;
-    size_t pos = 0;
-    while (pos < data.size()) {
-        size_t nl = data.find('\n', pos);
-        size_t next = nl == std::string_view::npos ? data.size() : nl + 1;
-        size_t end = nl == std::string_view::npos ? data.size() : nl;
-        if (end > pos && data[end - 1] == '\r') --end;
-        std::string_view line = trim(data.substr(pos, end - pos));
+    for (size_t pos = 0; pos < data.size();) {
+        const Line l = lineAt(data, pos);
+        std::string_view line = trim(data.substr(l.begin, l.end - l.begin));
         if (!line.empty() && line.front() == '[') {
             if (inSection) break;
             std::string_view name = line.substr(1);
@@ -78,30 +90,74 @@ Place locate(std::string_view data, std::string_view section, std::string_view k
             if (sameName(trim(name), section)) {
                 inSection = true;
                 p.sectionFound = true;
-                p.insertAt = next;
+                p.insertAt = l.next;
             }
         } else if (inSection && !line.empty()) {
-            p.insertAt = next;
+            p.insertAt = l.next;
             size_t eq = line.find('=');
             if (eq != std::string_view::npos && sameName(trim(line.substr(0, eq)), key)) {
                 p.keyFound = true;
-                p.lineBegin = pos;
-                p.lineEnd = end;
+                p.lineBegin = l.begin;
+                p.lineEnd = l.end;
                 p.keyText = trim(line.substr(0, eq));
                 p.value = line.substr(eq + 1);
                 return p;
             }
         }
-        pos = next;
+        pos = l.next;
     }
     return p;
 }
 
-// The file's line-break style: that of its first line, CRLF for a file without one.
+// The line break for new lines: LF when the file's first LF stands alone, else CRLF.
 std::string lineBreakOf(std::string_view data) {
     size_t nl = data.find('\n');
     if (nl != std::string_view::npos && (nl == 0 || data[nl - 1] != '\r')) return "\n";
     return "\r\n";
+}
+
+// The last line of a text that ends with a line break is blank.
+bool lastLineBlank(std::string_view d) {
+    if (d.back() == '\n') d.remove_suffix(1);
+    if (!d.empty() && d.back() == '\r') d.remove_suffix(1);
+    size_t br = d.find_last_of("\r\n");
+    return trim(br == std::string_view::npos ? d : d.substr(br + 1)).empty();
+}
+
+bool fitsOnOneLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+bool storableSection(std::string_view sec) {
+    return !sec.empty() && fitsOnOneLine(sec) && sec.find(']') == std::string_view::npos;
+}
+
+// A line break or NUL in a name or value would end its line early and could
+// inject lines of its own.
+bool storable(std::string_view key, std::string_view value) {
+    return !key.empty() && fitsOnOneLine(key) && key.find('=') == std::string_view::npos && fitsOnOneLine(value);
+}
+
+// Sets the key in the text; every other line keeps its bytes and its line break.
+void put(std::string& data, std::string_view sec, std::string_view key, std::string_view value) {
+    const std::string eol = lineBreakOf(data);
+    Place p = locate(data, sec, key);
+    if (p.keyFound) {
+        data.replace(p.lineBegin, p.lineEnd - p.lineBegin, std::string(p.keyText) + "=" + std::string(value));
+        return;
+    }
+    std::string entry = std::string(key) + "=" + std::string(value);
+    size_t at = p.sectionFound ? p.insertAt : data.size();
+    if (at == data.size() && !data.empty() && !endsWithBreak(data)) {
+        data += eol;
+        at = data.size();
+    }
+    if (p.sectionFound) {
+        data.insert(at, entry + eol);
+    } else {
+        // A blank line before a new section, unless the file already ends with
+        // one; an LF right after a CR would join it instead.
+        if (!data.empty() && !lastLineBlank(data)) data += (eol == "\n" && data.back() == '\r') ? "\r\n" : eol;
+        data += "[" + std::string(sec) + "]" + eol + entry + eol;
+    }
 }
 
 bool readFile(const std::string& path, std::string& data) {
@@ -112,16 +168,6 @@ bool readFile(const std::string& path, std::string& data) {
     data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
 }
-
-// The last line of a text that ends with a line break is blank.
-bool lastLineBlank(std::string_view d) {
-    d.remove_suffix(1);
-    if (!d.empty() && d.back() == '\r') d.remove_suffix(1);
-    size_t nl = d.rfind('\n');
-    return trim(nl == std::string_view::npos ? d : d.substr(nl + 1)).empty();
-}
-
-bool fitsOnOneLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
 
 } // namespace
 
@@ -146,55 +192,58 @@ bool TIniFile::ReadBool(const AnsiString& section, const AnsiString& key, bool d
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value) {
-    auto fail = [&](const AnsiString& why) {
-        AnsiString msg = fileName_ + SJ(" への書き込みができません");
-        if (!why.IsEmpty()) msg += SJ(": ") + why;
-        throw EInOutError(msg);
-    };
-    // A line break or NUL in a name or value would end its line early and
-    // could inject lines of its own.
-    const std::string_view sec = trim(section.str()), k = trim(key.str());
-    if (!fitsOnOneLine(sec) || !fitsOnOneLine(k) || !fitsOnOneLine(value.str()) ||
-        sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos ||
-        sec.empty() || k.empty())
-        fail(SJ("不正な名前または値です (") + section + "/" + key + ")");
+void TIniFile::Fail(const AnsiString& why) const {
+    AnsiString msg = fileName_ + SJ(" への書き込みができません");
+    if (!why.IsEmpty()) msg += SJ(": ") + why;
+    throw EInOutError(msg);
+}
 
+std::string TIniFile::LoadForWrite() const {
     QFileInfo info(QString::fromStdString(path_));
     std::string data;
     if (info.exists()) {
         // An existing file that we cannot read or may not write is left alone.
-        if (!info.isFile() || !info.isWritable() || !readFile(path_, data)) fail(AnsiString());
+        if (!info.isFile() || !info.isWritable() || !readFile(path_, data)) Fail(AnsiString());
     }
+    return data;
+}
 
-    const std::string eol = lineBreakOf(data);
-    const std::string& v = value.str();
-    Place p = locate(data, sec, k);
-    if (p.keyFound) {
-        data.replace(p.lineBegin, p.lineEnd - p.lineBegin, std::string(p.keyText) + "=" + v);
-    } else {
-        std::string entry = std::string(k) + "=" + v + eol;
-        size_t at = p.sectionFound ? p.insertAt : data.size();
-        if (at == data.size() && !data.empty() && data.back() != '\n') {
-            data += eol;
-            at = data.size();
-        }
-        if (p.sectionFound) {
-            data.insert(at, entry);
-        } else {
-            // A blank line before a new section, unless the file already ends with one.
-            bool endsBlank = data.empty() || lastLineBlank(data);
-            if (!endsBlank) data += eol;
-            data += "[" + std::string(sec) + "]" + eol + entry;
-        }
-    }
-
+void TIniFile::Save(const std::string& data) const {
     QSaveFile out(QString::fromStdString(path_));
     out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) fail(AnsiString());
+    if (!out.open(QIODevice::WriteOnly)) Fail(AnsiString());
     // An uncommitted save file removes its temp file, leaving the old file as it was.
     if (out.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) || !out.commit())
-        fail(AnsiString());
+        Fail(AnsiString());
+}
+
+void TIniFile::WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value) {
+    const std::string_view sec = trim(section.str()), k = trim(key.str());
+    if (!storableSection(sec) || !storable(k, value.str()))
+        Fail(SJ("不正な名前または値です (") + section + "/" + key + ")");
+    std::string data = LoadForWrite();
+    put(data, sec, k, value.str());
+    Save(data);
+}
+
+std::vector<AnsiString> TIniFile::WriteStrings(const AnsiString& section, const std::vector<TIniValue>& values) {
+    const std::string_view sec = trim(section.str());
+    if (!storableSection(sec)) Fail(SJ("不正な名前です (") + section + ")");
+    std::vector<AnsiString> refused;
+    std::string data;
+    bool loaded = false;
+    for (const TIniValue& v : values) {
+        const std::string_view k = trim(v.Key.str());
+        if (!storable(k, v.Value.str())) {
+            refused.push_back(v.Key);
+            continue;
+        }
+        if (!loaded) data = LoadForWrite();
+        loaded = true;
+        put(data, sec, k, v.Value.str());
+    }
+    if (loaded) Save(data);
+    return refused;
 }
 
 void TIniFile::WriteInteger(const AnsiString& section, const AnsiString& key, int value) {
