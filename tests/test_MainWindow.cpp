@@ -225,6 +225,36 @@ TEST_F(MainWindowTest, BoardClocksShowTheTimeTheWindowWasBuilt) {
     EXPECT_EQ(MainForm1->ClientHeight(), 357);
 }
 
+TEST_F(MainWindowTest, AValueThatCannotBeSavedKeepsItsOldValueAndTheOthersAreStillWritten) {
+    WriteSettings("[SET]\r\nNOW_ROSEN=old line\r\nNOW_EKI=old station\r\n");
+    Start();
+    errors.clear();
+    MainForm1->NowRosen = AnsiString::FromUtf8("暁線");
+    MainForm1->NowEki = AnsiString::FromUtf8("霜月\r\n原");
+    MainForm1->S01->Click();
+    MainForm1->S05->Click();
+    ASSERT_TRUE(MainForm1->HandleClose());   // the window still closes
+    EXPECT_EQ(Setting("NOW_ROSEN"), "暁線");
+    EXPECT_EQ(Setting("NOW_EKI"), "old station");
+    EXPECT_EQ(Setting("S01"), "0");
+    EXPECT_EQ(Setting("S02"), "1");
+    EXPECT_EQ(Setting("VOICE"), "1");
+    EXPECT_EQ(Setting("LANGUAGE_J"), "0");
+    EXPECT_EQ(Setting("LANGUAGE_E"), "1");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("次の設定を保存できませんでした: NOW_EKI"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(MainForm1->SettingsPath().ToUtf8()), std::string::npos) << errors[0];
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeWrittenAtCloseGivesOneError) {
+    Start();
+    errors.clear();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Velkaro.ini"));
+    ASSERT_TRUE(MainForm1->HandleClose());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("への書き込みができません"), std::string::npos) << errors[0];
+}
+
 TEST_F(MainWindowTest, CloseStopsTheClockAndTheTrains) {
     Start();
     MainForm1->Train01t->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "Addresses.h"
 #include "DataWindow1.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "IniFile.h"
 #include "LocalTime.h"
 #include "TrackView.h"
@@ -156,14 +157,21 @@ void TMainForm1::FormShow(TObject* Sender) {
 
 void TMainForm1::FormClose(TObject* Sender, TCloseAction& Action) {
     CloseSoundsAndMotion();
+    auto flag = [](TMenuItem* item) { return AnsiString(item->Checked() ? "1" : "0"); };
+    std::vector<TIniValue> values = {
+        {"NOW_ROSEN", NowRosen}, {"NOW_EKI", NowEki}, {"S01", flag(S01)}, {"S02", flag(S02)}};
+    if (S02->Enabled() && VoiceForm1) values.push_back({"VOICE", IntToStr(VoiceForm1->ComboBox1->ItemIndex())});
+    values.push_back({"LANGUAGE_J", flag(S04)});
+    values.push_back({"LANGUAGE_E", flag(S05)});
+    // Each key is written on its own: one that cannot be stored keeps its old
+    // value and does not hold back the others.
     TIniFile ini(SettingsPath());
-    ini.WriteString(kSection, "NOW_ROSEN", NowRosen);
-    ini.WriteString(kSection, "NOW_EKI", NowEki);
-    ini.WriteBool(kSection, "S01", S01->Checked());
-    ini.WriteBool(kSection, "S02", S02->Checked());
-    if (S02->Enabled() && VoiceForm1) ini.WriteInteger(kSection, "VOICE", VoiceForm1->ComboBox1->ItemIndex());
-    ini.WriteBool(kSection, "LANGUAGE_J", S04->Checked());
-    ini.WriteBool(kSection, "LANGUAGE_E", S05->Checked());
+    std::vector<AnsiString> unsaved = ini.WriteStrings(kSection, values);
+    if (!unsaved.empty()) {
+        AnsiString keys;
+        for (const AnsiString& k : unsaved) keys += (keys.IsEmpty() ? "" : ", ") + k;
+        throw EInOutError(SettingsPath() + SJ(" に次の設定を保存できませんでした: ") + keys);
+    }
 }
 
 void TMainForm1::S01Click(TObject*) { S01->setChecked(!S01->Checked()); }
