@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include <filesystem>
 
 using fixture::Lines;
 
@@ -330,6 +331,37 @@ TEST_F(StationLoaderTest, TransferListGivesBackTheNamesAsStored) {
         EXPECT_EQ(Caption(form->Info00_01), row[1]);
         EXPECT_EQ(box->ItemIndex(), i == 1 ? 1 : 0) << "the reload selects the row of the loaded line";
     }
+}
+
+TEST_F(StationLoaderTest, StartWithoutTheStationTableNamesTheFileAndTheTable) {
+    QTemporaryDir dir;
+    const std::string empty = dir.path().toStdString() + "/empty.db";
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
+    fixture::FixtureDb foreign;
+    foreign.Exec("DROP TABLE Station; DROP TABLE Train; CREATE TABLE Other (x TEXT)");
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case {
+        std::string path, message;
+    };
+    const Case cases[] = {
+        {"no-such-folder/Velkaro.db", "データベースファイルが見つかりません: " + cwd +
+                                          "/no-such-folder/Velkaro.db\nデータベースは作業フォルダーから読み込まれます。"},
+        {empty, "テーブル 'Station' がデータベースにありません: " + empty + " (no such table: Station)"},
+        {foreign.Path(), "テーブル 'Station' がデータベースにありません: " + foreign.Path() + " (no such table: Station)"},
+    };
+    for (const Case& c : cases) {
+        TQuery::SetDatabasePath(c.path);
+        app = std::make_unique<TApplication>();
+        try {
+            app->CreateForm(data);
+            ADD_FAILURE() << c.path << ": no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message.ToUtf8(), c.message);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("no-such-folder"));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
 }
 
 TEST_F(StationLoaderTest, EveryStationOfTheSampleNetworkLoads) {
