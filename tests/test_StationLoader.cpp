@@ -2,6 +2,7 @@
 #include "StationFormFixture.h"
 
 #include "ErrorDialog.h"
+#include "Exception.h"
 #include "HiTimer.h"
 #include "MultiColComboBox.h"
 #include "PictureButton.h"
@@ -9,8 +10,12 @@
 #include "ScrollBox.h"
 #include "StationTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+
+#include <filesystem>
 
 using fixture::Lines;
 
@@ -41,7 +46,11 @@ protected:
     std::string Caption(TControl* c) { return c->Caption().ToUtf8(); }
     std::vector<std::string> TransferRows() {
         std::vector<std::string> rows;
-        for (int i = 0; i < form->MultiColComboBox1->Count(); ++i) rows.push_back(form->MultiColComboBox1->Row(i).ToUtf8());
+        for (int i = 0; i < form->MultiColComboBox1->Count(); ++i) {
+            std::string row;
+            for (const AnsiString& column : form->MultiColComboBox1->Row(i)) row += (row.empty() ? "" : ",") + column.ToUtf8();
+            rows.push_back(row);
+        }
         return rows;
     }
     std::string CurrentStation() { return data->Query0->FieldAsString("EKI_J").ToUtf8(); }
@@ -289,6 +298,69 @@ TEST_F(StationLoaderTest, MissingOrBrokenDatabaseIsAClearErrorAndTouchesNoFile) 
     QFile f(QString::fromStdString(text));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+TEST_F(StationLoaderTest, TransferListGivesBackTheNamesAsStored) {
+    const std::string ring = "Ring Line", park = "Central Park", quoted = "\"Old\" Line, East",
+                      elm = "Elm \"Row\", 2";
+    const std::string nearby = "\"Elm \"\"Row\"\", 2\"";
+    db.Station({{"ROSEN_J", ring}, {"EKI_J", park}, {"RINSETU", nearby}});
+    db.Station({{"ROSEN_J", quoted}, {"EKI_J", park}, {"RINSETU", nearby}});
+    db.Station({{"ROSEN_J", ring}, {"EKI_J", elm}});
+    OpenForms();
+    Load(ring, park);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    TMultiColComboBox* box = form->MultiColComboBox1;
+    const std::vector<std::vector<std::string>> rows = {
+        {ring, park, "(" + ring + "ホーム)"}, {quoted, park, "(" + quoted + "ホーム)"}, {ring, elm, "(" + park + "駅隣接)"}};
+    ASSERT_EQ(box->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> row;
+        for (const AnsiString& column : box->Row(i)) row.push_back(column.ToUtf8());
+        EXPECT_EQ(row, rows[static_cast<size_t>(i)]);
+    }
+    // The user steps down the closed list: each row loads its own line and station.
+    for (int i = 1; i < 3; ++i) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(box->Widget(), &down);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        const auto& row = rows[static_cast<size_t>(i)];
+        EXPECT_EQ(form->NowRosen.ToUtf8(), row[0]);
+        EXPECT_EQ(form->NowEki.ToUtf8(), row[1]);
+        EXPECT_EQ(Caption(form->Info00_01), row[1]);
+        EXPECT_EQ(box->ItemIndex(), i == 1 ? 1 : 0) << "the reload selects the row of the loaded line";
+    }
+}
+
+TEST_F(StationLoaderTest, StartWithoutTheStationTableNamesTheFileAndTheTable) {
+    QTemporaryDir dir;
+    const std::string empty = dir.path().toStdString() + "/empty.db";
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
+    fixture::FixtureDb foreign;
+    foreign.Exec("DROP TABLE Station; DROP TABLE Train; CREATE TABLE Other (x TEXT)");
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case {
+        std::string path, message;
+    };
+    const Case cases[] = {
+        {"no-such-folder/Velkaro.db", "データベースファイルが見つかりません: " + cwd +
+                                          "/no-such-folder/Velkaro.db\nデータベースは作業フォルダーから読み込まれます。"},
+        {empty, "テーブル 'Station' がデータベースにありません: " + empty + " (no such table: Station)"},
+        {foreign.Path(), "テーブル 'Station' がデータベースにありません: " + foreign.Path() + " (no such table: Station)"},
+    };
+    for (const Case& c : cases) {
+        TQuery::SetDatabasePath(c.path);
+        app = std::make_unique<TApplication>();
+        try {
+            app->CreateForm(data);
+            ADD_FAILURE() << c.path << ": no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message.ToUtf8(), c.message);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("no-such-folder"));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
 }
 

@@ -3,7 +3,10 @@
 
 #include "Network.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRect>
+#include <QWheelEvent>
 #include <QWidget>
 #include <set>
 
@@ -150,8 +153,8 @@ TEST_F(StationSelectionTest, NeighbourButtons) {
 
 TEST_F(StationSelectionTest, TransferListTakesLineAndStation) {
     TMultiColComboBox* box = f->MultiColComboBox1;
-    box->Add(AnsiString::FromUtf8("暁線,港,x"));
-    box->Add(AnsiString::FromUtf8("星空線,港,乗り換え"));
+    box->Add({AnsiString::FromUtf8("暁線"), AnsiString::FromUtf8("港"), "x"});
+    box->Add({AnsiString::FromUtf8("星空線"), AnsiString::FromUtf8("港"), AnsiString::FromUtf8("乗り換え")});
     box->setItemIndex(1);
     box->TargetColumn = 2;
     f->MultiColComboBox1Change(box);
@@ -160,6 +163,43 @@ TEST_F(StationSelectionTest, TransferListTakesLineAndStation) {
     EXPECT_EQ(loads[0].eki, "港");
     EXPECT_EQ(loads[0].sender, box);
     EXPECT_EQ(box->TargetColumn, 0);
+}
+
+TEST_F(StationSelectionTest, TransferListChangesOnAKeyStepWithTheFocusButNotOnTheWheel) {
+    TMultiColComboBox* box = f->MultiColComboBox1;
+    box->Add({"A", "one", "x"});
+    box->Add({"B", "two", "y"});
+    box->setItemIndex(0);
+    QWidget* w = box->Widget();
+    auto wheel = [w] {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    ASSERT_FALSE(w->hasFocus());
+    wheel();
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_TRUE(loads.empty());
+
+    f->OnShow = nullptr; // the window only needs to be there to hold the focus
+    f->Widget()->show();
+    f->Widget()->activateWindow();
+    w->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus());
+    wheel();
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_TRUE(loads.empty());
+    for (int key : {Qt::Key_Down, Qt::Key_Down}) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    EXPECT_EQ(box->ItemIndex(), 1);
+    ASSERT_EQ(loads.size(), 1u) << "a step past the last row changes nothing";
+    EXPECT_EQ(loads[0].rosen, "B");
+    EXPECT_EQ(loads[0].eki, "two");
+    EXPECT_EQ(loads[0].sender, box);
 }
 
 TEST_F(StationSelectionTest, MapButtonShowsTheClosedMapAndTheClockDoesNothing) {

@@ -82,6 +82,44 @@ TEST_F(StopScheduleTest, BadMinuteOfALegendCodeRaisesAndKeepsTheLinesBefore) {
     }
 }
 
+TEST_F(StopScheduleTest, TimetableNumbersAreDecimalDigitsOnly) {
+    struct Case {
+        std::string name, stop, pass, bad;
+    };
+    const std::vector<Case> cases = {
+        {"hex minute", Lines({"HB:Harbor", "", "06:,HB$5"}), "", "$5"},
+        {"signed minute", Lines({"HB:Harbor", "", "06:,HB-3"}), "", "-3"},
+        {"plus sign", Lines({"HB:Harbor", "", "06:,HB+5"}), "", "+5"},
+        {"quoted blank", Lines({"HB:Harbor", "", "06:,\"HB 5\""}), "", " 5"},
+        {"hex hour", Lines({"HB:Harbor", "", "$A:,HB00"}), "", "$A"},
+        {"signed hour", Lines({"HB:Harbor", "", "-1:,HB00"}), "", "-1"},
+        {"hex passing", "", Lines({"06:,$A"}), "$A"},
+        {"0x passing", "", Lines({"06:,0x1F"}), "0x1F"},
+        {"signed passing", "", Lines({"06:,-3"}), "-3"},
+        {"quoted passing blank", "", Lines({"06:,\" 5\""}), " 5"},
+        {"too large", "", Lines({"06:,99999999999"}), "99999999999"},
+    };
+    for (const auto& c : cases) AddStation(c.name, c.stop, c.pass);
+    AddStation("leading zeros", Lines({"HB:Harbor", "", "06:,HB05"}), Lines({"06:,007"}));
+    OpenForms();
+    for (const auto& c : cases) {
+        StandOnLine(c.name);
+        try {
+            form->BuildStopSchedule(1);
+            form->BuildPassSchedule(1);
+            ADD_FAILURE() << c.name << ": no error; " << ::testing::PrintToString(Utf8(*data->Memo1_1))
+                          << ::testing::PrintToString(Utf8(*data->Memo1_3));
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message.ToUtf8(), "'" + c.bad + "' は整数ではありません") << c.name;
+        }
+    }
+    StandOnLine("leading zeros");
+    form->BuildStopSchedule(1);
+    form->BuildPassSchedule(1);
+    EXPECT_EQ(Utf8(*data->Memo1_1), (std::vector<std::string>{"06:04-06:05 Harbor"}));
+    EXPECT_EQ(Utf8(*data->Memo1_3), (std::vector<std::string>{"06:07"}));
+}
+
 TEST_F(StopScheduleTest, FirstBoardFillTakesTheFirstLaterDeparture) {
     AddStation("L", kExample);
     OpenForms();

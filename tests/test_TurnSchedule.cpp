@@ -107,6 +107,8 @@ TEST_F(TurnScheduleTest, BadNumberStopsThePassOnTheLoadedStation) {
         {"bad minute", Lines({"", "", "07:,XY12,XY1x,XY20"}), "'1x' は整数ではありません", {"07:13-07:14"}},
         {"bad hour into the next hour", Lines({"", "", "0x:,XY12,XY58"}), "'0x' は整数ではありません",
          {"0x:13-0x:14"}},
+        {"signed minute", Lines({"", "", "07:,XY12,XY-3"}), "'-3' は整数ではありません", {"07:13-07:14"}},
+        {"hex hour into the next hour", Lines({"", "", "$A:,XY58"}), "'$A' は整数ではありません", {}},
     };
     for (const auto& c : cases)
         AddLine(c.name, {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "1"}, {"CYAKU2", "1"}, {"HATU2", "1"}}, c.prevText);

@@ -123,6 +123,15 @@ int AnsiString::ToIntDef(int def) const {
     return parseInt(s_, v) ? v : def;
 }
 
+int AnsiString::ToDecimal() const {
+    bool digits = !s_.empty();
+    for (char c : s_) digits = digits && c >= '0' && c <= '9';
+    int v = 0;
+    if (!digits || !parseInt(s_, v))
+        throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
+    return v;
+}
+
 AnsiString IntToStr(long long v) { return AnsiString(std::to_string(v)); }
 
 AnsiString TwoDigits(int v) {

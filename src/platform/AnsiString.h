@@ -37,6 +37,9 @@ public:
     // Decimal integer (also 0x/$ hex as the framework reads); throws EConvertError.
     int ToInt() const;
     int ToIntDef(int def) const;
+    // Decimal digits only, no sign, blank or hex prefix (timetable numbers);
+    // throws EConvertError like ToInt.
+    int ToDecimal() const;
 
     AnsiString& operator+=(const AnsiString& o) { s_ += o.s_; return *this; }
     AnsiString& operator+=(char c) { s_ += c; return *this; }

@@ -1,5 +1,6 @@
-// Drop-down list of rows of comma-separated columns; reports a change only
-// when the user selects a row, never when the program fills or selects.
+// Drop-down list of rows of columns; reports a change only when the user
+// selects a row (a pick in the opened list, a key step while the closed box
+// has the focus), never when the program fills or selects, nor on the wheel.
 #pragma once
 
 #include "Controls.h"
@@ -12,23 +13,24 @@ class TMultiColComboBox : public TControl {
 public:
     TMultiColComboBox(TComponent* owner, TWinControl* parent);
     void Clear();
-    void Add(const AnsiString& row);
+    // One row; its columns are kept as given, whatever bytes they hold.
+    void Add(std::vector<AnsiString> columns);
     int Count() const { return static_cast<int>(rows_.size()); }
-    const AnsiString& Row(int i) const { return rows_[static_cast<size_t>(i)]; }
+    const std::vector<AnsiString>& Row(int i) const { return rows_[static_cast<size_t>(i)]; }
     int ItemIndex() const;
     void setItemIndex(int i);
+    // Pixel widths of the columns, in the opened list and in the closed box alike.
     void setColumnWidths(std::vector<int> widths);
 
     // The column that TargetColumnText reads (0-based).
     unsigned char TargetColumn = 0;
-    // Item TargetColumn of the selected row split as a comma list; empty when
-    // the row has fewer items or no row is selected.
+    // Column TargetColumn of the selected row; empty when the row has fewer
+    // columns or no row is selected.
     AnsiString TargetColumnText() const;
 
     TNotifyEvent OnChange;
 
 private:
     QComboBox* box_ = nullptr;
-    std::vector<AnsiString> rows_;
-    std::vector<int> widths_;
+    std::vector<std::vector<AnsiString>> rows_;
 };

@@ -2,6 +2,7 @@
 #include "Exception.h"
 
 #include <sqlite3.h>
+#include <filesystem>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -23,17 +24,25 @@ Connection& connection() {
     return c;
 }
 
+// The database file with its full path, for messages.
+AnsiString fullPath() {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(dbPath(), ec);
+    return AnsiString::FromUtf8(ec ? dbPath() : p.lexically_normal().string());
+}
+
 sqlite3* openDatabase() {
     Connection& c = connection();
     if (c.db && c.path == dbPath()) return c.db;
     if (c.db) { sqlite3_close(c.db); c.db = nullptr; }
     struct stat st {};
     if (stat(dbPath().c_str(), &st) != 0)
-        throw EDatabaseError(SJ("データベースファイルが見つかりません: ") + AnsiString::FromUtf8(dbPath()));
+        throw EDatabaseError(SJ("データベースファイルが見つかりません: ") + fullPath() +
+                             SJ("\nデータベースは作業フォルダーから読み込まれます。"));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        AnsiString msg = SJ("データベースを開けません: ") + AnsiString::FromUtf8(dbPath()) + " (" +
+        AnsiString msg = SJ("データベースを開けません: ") + fullPath() + " (" +
                          AnsiString::FromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")";
         sqlite3_close(db);
         throw EDatabaseError(msg);
@@ -41,7 +50,7 @@ sqlite3* openDatabase() {
     // A file that is not a database shows itself at the first statement.
     char* err = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-        AnsiString msg = SJ("データベースを開けません: ") + AnsiString::FromUtf8(dbPath()) + " (" +
+        AnsiString msg = SJ("データベースを開けません: ") + fullPath() + " (" +
                          AnsiString::FromUtf8(err ? err : "?") + ")";
         sqlite3_free(err);
         sqlite3_close(db);
@@ -50,6 +59,17 @@ sqlite3* openDatabase() {
     c.db = db;
     c.path = dbPath();
     return db;
+}
+
+// The engine's error for a statement that cannot be prepared; a missing
+// table (an empty file, or another program's database) is named in words.
+EDatabaseError prepareError(sqlite3* db) {
+    const std::string err = sqlite3_errmsg(db);
+    const std::string missing = "no such table: ";
+    if (err.rfind(missing, 0) == 0)
+        return EDatabaseError(SJ("テーブル '") + AnsiString::FromUtf8(err.substr(missing.size())) +
+                              SJ("' がデータベースにありません: ") + fullPath() + " (" + AnsiString::FromUtf8(err) + ")");
+    return EDatabaseError(AnsiString::FromUtf8(err));
 }
 
 } // namespace
@@ -77,8 +97,7 @@ void TQuery::Open() {
     sqlite3* db = openDatabase();
     sqlite3_stmt* st = nullptr;
     std::string sql = sql_.ToUtf8();
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        throw EDatabaseError(AnsiString::FromUtf8(sqlite3_errmsg(db)));
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw prepareError(db);
     std::vector<std::string> utf8(params_.size());
     for (size_t i = 0; i < params_.size(); ++i) {
         utf8[i] = params_[i].ToUtf8();

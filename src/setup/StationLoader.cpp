@@ -56,10 +56,6 @@ void ShowNeighbour(TQuery* stations, int direction, TLabel* nameJ, TLabel* nameE
     }
 }
 
-AnsiString TransferRow(const AnsiString& line, const AnsiString& station, const AnsiString& remark) {
-    return line + "," + station + "," + remark;
-}
-
 } // namespace
 
 void TMainForm1::Button0Click(TObject* Sender) {
@@ -142,7 +138,7 @@ void TMainForm1::Button0Click(TObject* Sender) {
     int selected = 0;
     for (int i = 0; !byName->Eof(); ++i, byName->Next()) {
         const AnsiString line = byName->FieldAsString("ROSEN_J");
-        MultiColComboBox1->Add(TransferRow(line, byName->FieldAsString("EKI_J"), "(" + line + SJ("ホーム)")));
+        MultiColComboBox1->Add({line, byName->FieldAsString("EKI_J"), "(" + line + SJ("ホーム)")});
         if (line == NowRosen) selected = i;
     }
     MultiColComboBox1->setItemIndex(selected);
@@ -153,8 +149,8 @@ void TMainForm1::Button0Click(TObject* Sender) {
     for (const AnsiString& name : SplitCommaList(stations->FieldAsString("RINSETU"))) {
         byName->Run(kStationsByName, {name});
         for (; !byName->Eof(); byName->Next())
-            MultiColComboBox1->Add(TransferRow(byName->FieldAsString("ROSEN_J"), byName->FieldAsString("EKI_J"),
-                                               "(" + NowEki + SJ("駅隣接)")));
+            MultiColComboBox1->Add(
+                {byName->FieldAsString("ROSEN_J"), byName->FieldAsString("EKI_J"), "(" + NowEki + SJ("駅隣接)")});
         byName->Close();
     }
     progress();

@@ -21,9 +21,9 @@ AnsiString StopTimes(const AnsiString& hour, const AnsiString& entry) {
     const AnsiString minute = MinuteText(entry);
     if (minute == "00") {
         if (hour == "00:") return "23:59-" + hour + "00 ";
-        return TwoDigits(hour.SubString(1, 2).ToInt() - 1) + ":59-" + hour + "00 ";
+        return TwoDigits(hour.SubString(1, 2).ToDecimal() - 1) + ":59-" + hour + "00 ";
     }
-    const int m = minute.ToInt();
+    const int m = minute.ToDecimal();
     return hour + TwoDigits(m - 1) + "-" + hour + TwoDigits(m) + " ";
 }
 
@@ -91,6 +91,6 @@ void TMainForm1::BuildPassSchedule(int n) {
     const int lines = text->LineCount();
     for (int l = 0; l < lines; ++l) {
         const std::vector<AnsiString> items = SplitCommaList(text->Line(l));
-        for (size_t k = 1; k < items.size(); ++k) schedule->Add(items[0] + TwoDigits(items[k].ToInt()));
+        for (size_t k = 1; k < items.size(); ++k) schedule->Add(items[0] + TwoDigits(items[k].ToDecimal()));
     }
 }

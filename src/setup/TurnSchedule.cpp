@@ -16,7 +16,7 @@ namespace {
 // Hour item "HH:" and a minute that may run into the next hour.
 AnsiString TurnTime(const AnsiString& hour, int minute) {
     if (minute < 60) return hour + TwoDigits(minute);
-    int next = hour.SubString(1, 2).ToInt() + 1;
+    int next = hour.SubString(1, 2).ToDecimal() + 1;
     if (next == 24) next = 0;
     return TwoDigits(next) + ":" + TwoDigits(minute - 60);
 }
@@ -47,7 +47,7 @@ void TMainForm1::BuildTurnSchedules() {
                         const AnsiString& entry = items[k];
                         const int len = entry.Length();
                         if (len < 4 || entry.SubString(len - 3, 2) != EndCode) continue;
-                        const int minute = entry.SubString(len - 1, 2).ToInt();
+                        const int minute = entry.SubString(len - 1, 2).ToDecimal();
                         WorkLine = TurnTime(items[0], minute + 1) + "-" + TurnTime(items[0], minute + 2);
                         if (IsTrack(HatuTrack)) DataForm1->TurnScheduleOf(HatuTrack)->Add(WorkLine);
                     }
