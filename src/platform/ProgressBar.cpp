@@ -1,5 +1,6 @@
 #include "ProgressBar.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,17 +19,38 @@ void TdxfProgressBar::StepIt() {
     Repaint();
 }
 
+AnsiString TdxfProgressBar::Text() const {
+    const int span = max_ - min_;
+    const int percent = span > 0 ? (pos_ - min_) * 100 / span : 0;
+    return IntToStr(percent) + "%";
+}
+
 void TdxfProgressBar::Paint(QPainter& p) {
     QRect r(0, 0, width_, height_);
     p.fillRect(r, QColor(20, 20, 20));
     int span = max_ - min_;
     int w = span > 0 ? (width_ - 2) * (pos_ - min_) / span : 0;
+    QRect filled(1, 1, w, height_ - 2);
     if (w > 0) {
         QLinearGradient g(1, 0, width_ - 1, 0);
         g.setColorAt(0, ToQColor(begin_));
         g.setColorAt(1, ToQColor(end_));
-        p.fillRect(QRect(1, 1, w, height_ - 2), g);
+        p.fillRect(filled, g);
     }
     p.setPen(QColor(90, 90, 90));
     p.drawRect(r.adjusted(0, 0, -1, -1));
+
+    // The percentage, centred: black over the light filled part, white over the rest.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(height_ > 2 ? height_ : 2);
+    p.setFont(f);
+    const QString text = Text().ToQString();
+    p.save();
+    p.setClipRect(QRect(filled.right() + 1, 0, width_, height_));
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.setClipRect(filled);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
 }
