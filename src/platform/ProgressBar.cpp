@@ -1,6 +1,7 @@
 #include "ProgressBar.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,17 +41,21 @@ void TdxfProgressBar::Paint(QPainter& p) {
     p.setPen(QColor(90, 90, 90));
     p.drawRect(r.adjusted(0, 0, -1, -1));
 
-    // The percentage, centred: black over the light filled part, white over the rest.
+    // The percentage, its ink centred in the bar: black over the light filled
+    // part, white over the rest.
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(height_ > 2 ? height_ : 2);
+    f.setPixelSize(height_ > 3 ? (height_ - 2) * 4 / 3 : 2);
+    f.setStyleStrategy(QFont::NoAntialias); // crisp at a few pixels high
     p.setFont(f);
     const QString text = Text().ToQString();
+    const QRect ink = QFontMetrics(f).tightBoundingRect(text);
+    const QPoint origin((width_ - ink.width()) / 2 - ink.left(), (height_ - ink.height()) / 2 - ink.top());
     p.save();
     p.setClipRect(QRect(filled.right() + 1, 0, width_, height_));
     p.setPen(Qt::white);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawText(origin, text);
     p.setClipRect(filled);
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawText(origin, text);
     p.restore();
 }
