@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a real window under Xvfb and looks at a screenshot:
 # the main window must be mapped at its client size and show its clock face.
+# The title bars read the captions alone, as the window system reports them;
+# the application's title names the window class.
 set -euo pipefail
 bin=$1
 out=${2:-$(mktemp -d)}
@@ -19,9 +21,23 @@ timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   sleep 2
   xwininfo -name "TALVENOR SUBWAY - DRANZEL" > "'"$out"'/window.txt"
+  LC_ALL=C.UTF-8 xwininfo -root -tree > "'"$out"'/tree.txt"
+  for id in $(sed -n "s/^ *\(0x[0-9a-f]*\) \".*/\1/p" "'"$out"'/tree.txt"); do
+    echo "window $id"; LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME WM_NAME
+  done > "'"$out"'/titles.txt"
   import -window root "'"$out"'/screen.png"
   kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null || true
 '
+export LC_ALL=C.UTF-8
+title_is() { # the name that window managers show is exactly the caption
+  grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$1\"" "$out/titles.txt" ||
+    { echo "no window titled exactly '$1':"; cat "$out/titles.txt"; return 1; }
+}
+title_is "TALVENOR SUBWAY - DRANZEL"
+title_is "◆ TALVENOR SUBWAY MAP"
+grep -qxF 'WM_NAME(STRING) = "TALVENOR SUBWAY - DRANZEL"' "$out/titles.txt"
+grep -qF '"TALVENOR SUBWAY - DRANZEL": ("Velkaro" "ﾄﾞﾗﾝｾﾞﾙII")' "$out/tree.txt" ||
+  { echo "main window class is not the application's title:"; cat "$out/tree.txt"; exit 1; }
 grep -q "Width: 986" "$out/window.txt"
 grep -q "Height: 357" "$out/window.txt"
 x=$(sed -n 's/.*Absolute upper-left X: *//p' "$out/window.txt")

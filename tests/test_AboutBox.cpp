@@ -8,6 +8,7 @@
 #include "Scheduler.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,24 @@ TEST_F(BottomBarTest, AboutBoxLinksOpenTheSiteAndANewMail) {
     EXPECT_EQ(opened, (std::vector<std::string>{addresses::kMakerSite, std::string("MailTo:") + addresses::kSupportMail}));
     EXPECT_NE(info->Label3->Caption().ToUtf8().find(addresses::kSupportMail), std::string::npos);
     EXPECT_NE(info->Label2->Caption().ToUtf8().find(addresses::kMakerSite), std::string::npos);
+}
+
+// Each text is drawn whole: within its label, within the box inside its
+// two-pixel bevel, and with the lowest pixels of its letters inside the label.
+TEST_F(BottomBarTest, AboutBoxTextsFitInsideTheBox) {
+    const int right = info->Panel1->Width() - 2;
+    const int bottom = info->Panel1->Height() - 2;
+    for (TLabel* l : {info->Label1, info->Label2, info->Label3}) {
+        const QString text = l->Caption().ToQString();
+        SCOPED_TRACE(l->Caption().ToUtf8());
+        QFontMetrics fm(MakeQFont(l->Font()));
+        const int width = fm.horizontalAdvance(text);
+        EXPECT_LE(width, l->Width());
+        EXPECT_LE(l->Left() + width, right);
+        // Drawn from the label's top: the baseline lies at the ascent.
+        EXPECT_LE(fm.ascent() + fm.tightBoundingRect(text).bottom() + 1, l->Height());
+        EXPECT_LE(l->Top() + l->Height(), bottom);
+    }
 }
 
 // Real time: while the about box is modal its loop keeps delivering timer ticks.

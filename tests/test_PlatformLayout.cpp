@@ -5,6 +5,9 @@
 #include "OutlookBar.h"
 #include "PictureButton.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <array>
 #include <map>
 
@@ -271,6 +274,31 @@ TEST_F(PlatformLayoutTest, TimetablePanesFollowTheStationRow) {
     Row(1);
     EXPECT_EQ(f->DBMemo1->Line(0).ToUtf8(), "other");
     EXPECT_EQ(f->DBMemo1->LineCount(), 1);
+}
+
+// A line wider than the pane is cut at its edge: no horizontal scroll bar
+// (nor the corner square it brings), only the vertical one.
+TEST_F(PlatformLayoutTest, TimetablePaneScrollsUpAndDownOnly) {
+    auto a = Station("両");
+    std::string text = std::string(150, 'L') + "\r\nx\r\n";
+    for (int h = 5; h < 24; ++h) text += (h < 10 ? "0" : "") + std::to_string(h) + ":A00 A10 A20 A30 A40 A50\r\n";
+    a["ZIKOKU1"] = text;
+    db.Station(a);
+    Start();
+    f->OnShow = nullptr;
+    f->Show();
+    Row(0);
+    QCoreApplication::processEvents(); // the pane takes the row's text
+    QCoreApplication::processEvents(); // and lays it out
+    auto* pane = qobject_cast<QPlainTextEdit*>(f->DBMemo1->Widget());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_EQ(pane->toPlainText().left(150), QString(150, 'L'));
+    EXPECT_GT(pane->fontMetrics().horizontalAdvance(QString(150, 'L')), pane->viewport()->width());
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
+    EXPECT_EQ(pane->width(), 412);
+    EXPECT_EQ(pane->viewport()->width() + pane->verticalScrollBar()->width(), 412);
 }
 
 } // namespace

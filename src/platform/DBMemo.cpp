@@ -10,7 +10,9 @@ QWidget* makeView(TWinControl* parent) {
     auto* e = new QPlainTextEdit();
     e->setReadOnly(true);
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A vertical scroll bar only: a long line is cut at the right edge.
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setFrameShape(QFrame::NoFrame);
     return e;
 }

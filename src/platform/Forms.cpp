@@ -149,9 +149,11 @@ TApplication::~TApplication() {
 
 TApplication* TApplication::Instance() { return Application; }
 
+// The title names the application (the window class the task bar groups by);
+// a display name would be appended to every window title.
 void TApplication::setTitle(const AnsiString& t) {
     title_ = t;
-    QGuiApplication::setApplicationDisplayName(t.ToQString());
+    QCoreApplication::setApplicationName(t.ToQString());
 }
 
 void TApplication::Run() {

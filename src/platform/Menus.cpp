@@ -6,8 +6,8 @@
 #include <QMenu>
 
 TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption) : TComponent(owner), caption_(caption) {
-    action_ = new QAction(caption.ToQString(), nullptr);
-    if (IsSeparator()) action_->setSeparator(true);
+    action_ = new QAction(nullptr);
+    showCaption();
     QObject::connect(action_.data(), &QAction::triggered, [this](bool) {
         // The item's check follows the program, not the menu.
         action_->setChecked(checked_);
@@ -22,7 +22,13 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::setCaption(const AnsiString& c) {
     caption_ = c;
-    action_->setText(c.ToQString());
+    showCaption();
+}
+
+// A separator is a line only: the menu styles draw a separator's text beside it.
+void TMenuItem::showCaption() {
+    action_->setSeparator(IsSeparator());
+    action_->setText(IsSeparator() ? QString() : caption_.ToQString());
 }
 
 void TMenuItem::setChecked(bool c) {

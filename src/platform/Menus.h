@@ -36,6 +36,8 @@ public:
     QMenu* SubMenu();
 
 private:
+    void showCaption();
+
     AnsiString caption_;
     bool checked_ = false;
     bool enabled_ = true;

@@ -13,6 +13,8 @@ public:
     // Advances by one step and repaints at once.
     void StepIt();
     void setColors(TColor begin, TColor end) { begin_ = begin; end_ = end; Invalidate(); }
+    // The text drawn on the bar: the position as a whole percentage of the range, "50%".
+    AnsiString Text() const;
     void Paint(QPainter& p) override;
 
 private:

@@ -7,6 +7,7 @@ inline constexpr const char* kSpeechEngineDownload = "https://github.com/espeak-
 // The product's official page (bottom bar SITE).
 inline constexpr const char* kOfficialPage = "https://talvenor-subway.example/dranzel/";
 // The maker's web site and support mail (about box).
-inline constexpr const char* kMakerSite = "https://talvenor-subway.example/";
-inline constexpr const char* kSupportMail = "support@talvenor-subway.example";
+// Short enough that "url : " and "mail : " with them fit in the about box.
+inline constexpr const char* kMakerSite = "https://example.org/";
+inline constexpr const char* kSupportMail = "info@example.org";
 } // namespace addresses

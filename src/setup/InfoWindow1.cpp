@@ -37,7 +37,7 @@ TInfoForm1::TInfoForm1(TComponent* Owner) : TForm(Owner) {
     Label1->SetBounds(44, 52, 201, 11);
     small.Color = clBlue;
     Label1->setFont(small);
-    Label1->setCaption("Programmed by TALVENOR SUBWAY WORKS");
+    Label1->setCaption("PROGRAMMED BY TALVENOR LAB");
 
     small.Color = RGBColor(255, 128, 0);
     Label3 = Create<TLabel>(Panel1);
