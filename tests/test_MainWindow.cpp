@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "LocalTime.h"
 #include "MainWindow1.h"
+#include "MediaPlayer.h"
 #include "Query.h"
 #include "Scheduler.h"
 #include "SoundRecording.h"
@@ -258,8 +259,31 @@ TEST_F(MainWindowTest, AFileThatCannotBeWrittenAtCloseGivesOneError) {
 TEST_F(MainWindowTest, CloseStopsTheClockAndTheTrains) {
     Start();
     MainForm1->Train01t->setEnabled(true);
+    for (int n = 2; n <= 4; ++n) MainForm1->TrainTimerOf(n)->setEnabled(true);
+    TMediaPlayer* first = MainForm1->MediaPlayer1;
+    first->setFileName(MainForm1->AppDir + "/Sound/exp.wav");
+    first->Open();
+    first->Play();
+    ASSERT_EQ(MainForm1->Info05_2->Caption().ToUtf8(), "03:00");
     Close();
     EXPECT_FALSE(MainForm1->Train01t->Enabled());
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(MainForm1->TrainTimerOf(n)->Enabled()) << "track " << n;
+    // The sound of the first player is cut off.
+    EXPECT_FALSE(first->IsOpen());
+    EXPECT_FALSE(sound.IsPlaying(first->Channel()));
+    // No clock event runs any more: the board clocks stay.
+    Scheduler::Advance(120000);
+    EXPECT_EQ(MainForm1->Info05_2->Caption().ToUtf8(), "03:00");
+}
+
+TEST_F(MainWindowTest, MissingSpeechEngineStillRestoresTheStationAndTrainSounds) {
+    WriteSettings("[SET]\r\nNOW_ROSEN=x\r\nNOW_EKI=y\r\nS01=0\r\n");
+    speech.failToStart = true;
+    Start();
+    EXPECT_FALSE(MainForm1->S02->Enabled());
+    EXPECT_EQ(MainForm1->NowRosen.ToUtf8(), "x");
+    EXPECT_EQ(MainForm1->NowEki.ToUtf8(), "y");
+    EXPECT_FALSE(MainForm1->S01->Checked());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Thumb.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -344,8 +350,36 @@ TEST_F(PhotoStripTest, ThumbnailsAreDecodedOffTheMainThread) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
+    // A photo whose bytes come only once the strip is shown, as from a slow
+    // disk: were it read on the main thread, showing the strip would wait for it.
+    const QByteArray slowPath = (dir + "/slow.png").toLocal8Bit();
+    ASSERT_EQ(mkfifo(slowPath.constData(), 0600), 0);
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        QImage img(160, 120, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        ASSERT_TRUE(img.save(&buf, "PNG"));
+    }
+    std::promise<void> shown;
+    std::future<void> shownLater = shown.get_future();
+    bool mainThreadWaited = false;
+    std::thread disk([&] {
+        const int fd = ::open(slowPath.constData(), O_WRONLY);  // until the photo is opened for reading
+        mainThreadWaited = shownLater.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+        if (fd < 0) return;
+        [[maybe_unused]] ssize_t written = ::write(fd, png.constData(), static_cast<size_t>(png.size()));
+        ::close(fd);
+    });
     form->ShowStationPhotos(folder);
+    shown.set_value();
     strip->WaitForThumbnails();
+    const int release = ::open(slowPath.constData(), O_RDONLY | O_NONBLOCK);  // frees the writer if nobody read
+    disk.join();
+    if (release >= 0) ::close(release);
+    EXPECT_FALSE(mainThreadWaited) << "the photo was read on the main thread";
+    ASSERT_EQ(strip->FileCount(), 10);
     for (int i = 0; i < strip->FileCount(); ++i) EXPECT_TRUE(strip->HasThumbnail(i)) << i;
     // The wheel scrolls the row by a column per notch, within the row.
     strip->Wheel(1);
