@@ -10,6 +10,36 @@ TEST(AnsiString, Cp932RoundTripOfJapaneseText) {
     EXPECT_TRUE(IsLeadByte(static_cast<unsigned char>(s[1])));
 }
 
+TEST(AnsiString, CharacterThatCannotBeConvertedBecomesOneQuestionMark) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string in, out;
+    };
+    // UTF-8 to CP932.
+    const Case toCp932[] = {
+        {"four-byte character CP932 lacks", "🚃10", "?10"},
+        {"two of them", "a🚃🚃b", "a??b"},
+        {"two-byte character CP932 lacks", "é駅", "?\x89\x77"},
+        {"stray continuation byte", "\x80\x80" "A", "??A"},
+        {"sequence cut short by ASCII", "\xE3\x81" "A", "?A"},
+        {"sequence cut short at the end", "A\xF0\x9F\x9A", "A?"},
+        {"byte that never leads", "\xFF" "A" "\xC0", "?A?"},
+        {"NUL byte is text", "A\0駅"s, "A\0\x89\x77"s},
+    };
+    for (const auto& c : toCp932) EXPECT_EQ(Utf8ToCp932(c.in), c.out) << c.name;
+    // CP932 to UTF-8.
+    const Case toUtf8[] = {
+        {"unassigned double-byte code", "\x85\x40Z", "?Z"},
+        {"lead byte without a trail byte", "\x81 Z", "? Z"},
+        {"lead byte at the end", "Z\x81", "Z?"},
+        {"single bytes with no character", "\x80\xA0\xFDZ", "???Z"},
+        {"bad code between good ones", "\x89\x77\xEB\x40\x89\x77", "駅?駅"},
+        {"NUL byte is text", "\x89\x77\0Z"s, "駅\0Z"s},
+    };
+    for (const auto& c : toUtf8) EXPECT_EQ(Cp932ToUtf8(c.in), c.out) << c.name;
+}
+
 TEST(AnsiString, SubStringIsOneBasedAndClipped) {
     AnsiString s("06:14-06:15 Harbor");
     EXPECT_EQ(s.SubString(1, 5), "06:14");

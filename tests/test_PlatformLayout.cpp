@@ -4,6 +4,8 @@
 #include "ImageList.h"
 #include "OutlookBar.h"
 #include "PictureButton.h"
+#include "ProgressBar.h"
+#include "ScrollBox.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -124,6 +126,51 @@ TEST_F(PlatformLayoutTest, NonDigitStopsWithTheConversionError) {
     Row(0);
     EXPECT_FALSE(RunHandler([&] { f->DrawPlatformTiles(); }));
     EXPECT_EQ(errors.size(), 3u);
+}
+
+// A control is at most 16777215 px wide: the track panel (first platform + 100)
+// allows 111847 places, the second platform 111848.
+TEST_F(PlatformLayoutTest, PlatformsUpToTheWidestControl) {
+    struct Case {
+        size_t places1, places2;
+        const char* error; // empty: drawn
+    };
+    const Case cases[] = {
+        {111847, 1, ""},
+        {111848, 1, "STRUCT1 のホームが長すぎます: 111848 区画 (最大 111847 区画)"},
+        {1, 111848, ""},
+        {1, 111849, "STRUCT2 のホームが長すぎます: 111849 区画 (最大 111848 区画)"},
+    };
+    WriteTiles();
+    db.Station(Station("両", "0119", "09"));
+    for (const auto& c : cases) db.Station(Station("両", std::string(c.places1, '4'), std::string(c.places2, '4')));
+    Start();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        Row(0);
+        f->DrawPlatformTiles();
+        errors.clear();
+        Row(static_cast<int>(i + 1));
+        const bool drawn = RunHandler([&] { f->DrawPlatformTiles(); });
+        EXPECT_EQ(drawn, *c.error == 0);
+        EXPECT_FALSE(f->Home01->Visible());
+        if (drawn) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(f->Home01->Width(), static_cast<int>(c.places1 * 150));
+            EXPECT_EQ(f->Home02->Width(), static_cast<int>(c.places2 * 150));
+            EXPECT_EQ(f->Panel03->Width(), static_cast<int>(c.places1 * 150 + 100));
+            EXPECT_EQ(TileAt(f->iHome01, 0), 4);
+        } else {
+            EXPECT_EQ(errors, std::vector<std::string>{c.error});
+            // Refused before any drawing: the previous station's platforms stay.
+            EXPECT_EQ(f->Home01->Width(), 600);
+            EXPECT_EQ(f->Home02->Width(), 300);
+            EXPECT_EQ(f->Panel03->Width(), 700);
+            EXPECT_EQ(TileAt(f->iHome01, 0), 0);
+            EXPECT_EQ(TileAt(f->iHome02, 0), 0);
+        }
+    }
 }
 
 TEST_F(PlatformLayoutTest, MissingTileIsAnErrorOfTheLoad) {
@@ -334,6 +381,36 @@ TEST_F(PlatformLayoutTest, BadStructByteStopsTheLoadAndTheProgramGoesOn) {
     EXPECT_EQ(TileAt(f->iHome01, 1), 4);
     EXPECT_EQ(Page(1), "時刻表(1番線)");
     EXPECT_EQ(Page(2), "-");
+}
+
+// A layout far past the widest control (its width would not fit an int) ends
+// the load with the error at the platform step; the next load works.
+TEST_F(PlatformLayoutTest, OverlongPlatformStopsTheLoadAndTheProgramGoesOn) {
+    WriteTiles();
+    auto overlong = Station("両", std::string(14316558, '4'), "09");
+    overlong["EKI_J"] = "長";
+    auto good = Station("片1", "0449", "09");
+    good["EKI_J"] = "良";
+    db.Station(overlong).Station(good);
+    db.Train({{"ROSEN_J", "暁線"}, {"IMAGE", "T"}});
+    Start();
+    f->Button0->OnClick = [this](TObject* s) { f->Button0Click(s); };
+    f->S02->setChecked(false);
+    f->NowRosen = AnsiString::FromUtf8("暁線");
+    f->NowEki = AnsiString::FromUtf8("長");
+    EXPECT_FALSE(RunHandler([&] { f->Button0->Click(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{"STRUCT1 のホームが長すぎます: 14316558 区画 (最大 111847 区画)"});
+    EXPECT_EQ(f->ProgressBar1->Position(), 11);
+    EXPECT_EQ(f->ScrollBox1->Top(), -200);
+    EXPECT_EQ(f->Panel03->Width(), 3100);
+    EXPECT_NE(TileAt(f->iHome01, 0), 4);
+
+    f->NowEki = AnsiString::FromUtf8("良");
+    EXPECT_TRUE(RunHandler([&] { f->Button0->Click(); }));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(f->Panel03->Width(), 700);
+    EXPECT_EQ(TileAt(f->iHome01, 1), 4);
+    EXPECT_EQ(f->ScrollBox1->Top(), 24);
 }
 
 } // namespace

@@ -46,11 +46,15 @@ TEST_F(StopScheduleTest, BuildsOneLinePerEntryOfALegendCode) {
         {"empty text", "", {}},
         {"two lines only", Lines({"HB:Harbor", "06:,HB15"}), {}},
         {"empty legend", Lines({"", "", "06:,HB15"}), {}},
+        {"NUL byte ends its own line only",
+         Lines({"HB:Harbor", "", std::string("06:,HB10,HB15\0,HB30", 19), "07:,HB05"}),
+         {"06:09-06:10 Harbor", "06:14-06:15 Harbor", "07:04-07:05 Harbor"}},
     };
     for (const auto& c : cases) AddStation(c.name, c.text);
     OpenForms();
     for (const auto& c : cases) {
         StandOnLine(c.name);
+        EXPECT_EQ(data->Query0->FieldAsString("ZIKOKU1").ToUtf8(), c.text) << c.name;
         form->BuildStopSchedule(1);
         EXPECT_EQ(Utf8(*data->Memo1_1), c.schedule) << c.name;
     }

@@ -10,7 +10,35 @@
 
 namespace {
 
-std::string convert(const char* to, const char* from, std::string_view in) {
+bool isUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the bad UTF-8 character at the start of in: its length from the
+// lead byte, cut short at the end of the text or at a byte that cannot follow.
+size_t badUtf8Length(std::string_view in) {
+    const unsigned char lead = static_cast<unsigned char>(in[0]);
+    size_t len = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) len = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) len = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) len = 4;
+    size_t n = 1;
+    while (n < len && n < in.size() && isUtf8Continuation(static_cast<unsigned char>(in[n]))) ++n;
+    return n;
+}
+
+bool isCp932Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// Bytes of the bad CP932 character at the start of in: a lead byte with a
+// trail byte is one unassigned character; any other bad byte stands alone.
+size_t badCp932Length(std::string_view in) {
+    if (in.size() >= 2 && IsLeadByte(static_cast<unsigned char>(in[0])) &&
+        isCp932Trail(static_cast<unsigned char>(in[1])))
+        return 2;
+    return 1;
+}
+
+// Converts with iconv; each character the target cannot hold (or the source
+// does not encode) becomes one '?', and the text after it is kept.
+std::string convert(const char* to, const char* from, std::string_view in, size_t (*badLength)(std::string_view)) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(in);
@@ -26,10 +54,11 @@ std::string convert(const char* to, const char* from, std::string_view in) {
         out.append(buf.data(), buf.size() - dstLeft);
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG) continue;
-            // Invalid or incomplete sequence: substitute and skip one byte.
+            // Invalid, unmappable or incomplete character: one '?' for it.
+            const size_t n = badLength(std::string_view(src, srcLeft));
             out += '?';
-            ++src;
-            --srcLeft;
+            src += n;
+            srcLeft -= n;
         }
     }
     char* dst = buf.data();
@@ -50,12 +79,12 @@ bool isAscii(std::string_view s) {
 
 std::string Cp932ToUtf8(std::string_view cp932) {
     if (isAscii(cp932)) return std::string(cp932);
-    return convert("UTF-8", "CP932", cp932);
+    return convert("UTF-8", "CP932", cp932, badCp932Length);
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
-    return convert("CP932", "UTF-8", utf8);
+    return convert("CP932", "UTF-8", utf8, badUtf8Length);
 }
 
 bool IsLeadByte(unsigned char c) {

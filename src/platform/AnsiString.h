@@ -60,7 +60,8 @@ AnsiString TwoDigits(int v);
 // Lead byte of a CP932 double-byte character.
 bool IsLeadByte(unsigned char c);
 
-// CP932 <-> UTF-8; invalid input bytes become '?' rather than failing.
+// CP932 <-> UTF-8; a character that cannot be converted becomes one '?'
+// rather than failing, and the text after it is kept.
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 

@@ -17,6 +17,9 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 
 enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
 
+// The largest width or height a control can take.
+inline constexpr int MaxControlSize = QWIDGETSIZE_MAX;
+
 class TControl : public TComponent {
 public:
     // The widget is made by the subclass, or a plain painted widget when null.

@@ -16,6 +16,9 @@ void TCanvas::FillRect(int left, int top, int right, int bottom, TColor color) {
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
+    // A picture wholly off the surface changes nothing.
+    const QRect area(0, 0, owner_->bitmap_.width(), owner_->bitmap_.height());
+    if (!area.intersects(QRect(x, y, picture.width(), picture.height()))) return;
     QPainter p(&owner_->bitmap_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, picture);

@@ -112,8 +112,11 @@ void TQuery::Open() {
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::vector<AnsiString> row(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
+            // By its stored length: a NUL byte inside a text is part of it.
             const unsigned char* t = sqlite3_column_text(st, i);
-            if (t) row[static_cast<size_t>(i)] = AnsiString::FromUtf8(reinterpret_cast<const char*>(t));
+            const int bytes = sqlite3_column_bytes(st, i);
+            if (t) row[static_cast<size_t>(i)] = AnsiString::FromUtf8(
+                       std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(bytes)));
         }
         rows_.push_back(std::move(row));
     }

@@ -2,7 +2,9 @@
 #include "MainWindow1.h"
 
 #include "ClearPanel.h"
+#include "Controls.h"
 #include "DataWindow1.h"
+#include "Exception.h"
 #include "Image.h"
 #include "ImageList.h"
 #include "OutlookBar.h"
@@ -11,6 +13,7 @@
 #include "TrackView.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -30,6 +33,17 @@ int TileOf(int digit) {
     }
     if (digit == 2 || digit == 3) return -1;
     return digit;
+}
+
+// The width of a platform of these digits plus margin, refused when no control
+// could be that wide.
+int PlatformWidth(const AnsiString& digits, const char* field, int margin) {
+    const std::int64_t places = static_cast<std::int64_t>(digits.str().size());
+    const std::int64_t maxPlaces = (MaxControlSize - margin) / kTileWidth;
+    if (places > maxPlaces)
+        throw Exception(AnsiString(field) + SJ(" のホームが長すぎます: ") + IntToStr(places) + SJ(" 区画 (最大 ") +
+                        IntToStr(maxPlaces) + SJ(" 区画)"));
+    return static_cast<int>(places) * kTileWidth;
 }
 
 // Draws one platform from its digits; returns its width.
@@ -91,8 +105,13 @@ void TMainForm1::DrawPlatformTiles() {
     Home02->Hide();
     LoadPlatformTiles(*this);
     TQuery* q = DataForm1->Query0;
-    Home01->setWidth(DrawPlatform(*this, Home01, iHome01, q->FieldAsString("STRUCT1")));
-    Home02->setWidth(DrawPlatform(*this, Home02, iHome02, q->FieldAsString("STRUCT2")));
+    const AnsiString struct1 = q->FieldAsString("STRUCT1");
+    const AnsiString struct2 = q->FieldAsString("STRUCT2");
+    // The track panel is the first platform plus 100.
+    PlatformWidth(struct1, "STRUCT1", 100);
+    PlatformWidth(struct2, "STRUCT2", 0);
+    Home01->setWidth(DrawPlatform(*this, Home01, iHome01, struct1));
+    Home02->setWidth(DrawPlatform(*this, Home02, iHome02, struct2));
     SetTrackPanelWidth(*this, Home01->Width() + 100);
 }
 
