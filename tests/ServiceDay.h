@@ -76,7 +76,7 @@ public:
         LocalTime::SetFake(h, m, 0);
         Random::SetSeed(1);
         SetErrorDialogHook([this](const AnsiString& msg) { errors.push_back(msg.ToUtf8()); });
-        InstallSoundBackend(&sound);
+        if (!realSound) InstallSoundBackend(&sound);
         InstallSpeechEngine(&speech);
         TQuery::SetDatabasePath(dbPath);
         app_ = std::make_unique<TApplication>();
@@ -106,6 +106,8 @@ public:
     }
 
     std::string programDir, dbPath;
+    // Set before Open: the players use the SDL back end instead of the recording one.
+    bool realSound = false;
     RecordingSoundBackend sound;
     RecordingSpeechEngine speech;
     std::vector<std::string> errors;

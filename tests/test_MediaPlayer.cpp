@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -104,6 +106,32 @@ TEST_F(MediaPlayerTest, AFailedOpenClosesThePreviousFile) {
     EXPECT_THROW(p.Open(), EInOutError);
     EXPECT_FALSE(p.IsOpen());
     EXPECT_THROW(p.Play(), Exception);
+}
+
+// A truncated sound file (shorter than the mixer's 12-byte probe) fails to
+// open, and every failed opening closes its file again.
+TEST_F(MediaPlayerTest, AFileThatFailsToOpenLeavesNoFileHandleOpen) {
+    auto openFiles = [] {
+        auto it = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(begin(it), end(it));
+    };
+    TMediaPlayer p;
+    p.setFileName(programPath("short.wav"));
+    p.Open(); // the sound device is open before counting
+    p.Close();
+    for (int length = 1; length <= 11; ++length) {
+        QFile f(dir.filePath("cut.wav"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(length, 'x'));
+        f.close();
+        p.setFileName(programPath("cut.wav"));
+        const auto before = openFiles();
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_THROW(p.Open(), EInOutError);
+            EXPECT_FALSE(p.IsOpen());
+        }
+        EXPECT_EQ(openFiles(), before) << length << " bytes";
+    }
 }
 
 TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {

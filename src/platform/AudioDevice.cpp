@@ -30,6 +30,8 @@ bool valid(int channel) { return channel >= 0 && channel < kChannels; }
 bool Open() {
     if (state != State::Closed) return state == State::Open;
     state = State::Failed;
+    // The program handles SIGINT and SIGTERM itself (TApplication::Run).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Velkaro: no audio: %s\n", SDL_GetError());
         return false;

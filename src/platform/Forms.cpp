@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,6 +159,10 @@ void TApplication::setTitle(const AnsiString& t) {
 
 void TApplication::Run() {
     if (!mainForm_) return;
+    // A stop by the session or a service manager closes the main form as the user would.
+    TerminationSignals stop([this] {
+        if (mainForm_) mainForm_->Close();
+    });
     mainForm_->Show();
     QApplication::exec();
 }

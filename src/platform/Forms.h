@@ -67,6 +67,7 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
     // Shows the main form and runs the message loop until it has closed.
+    // SIGTERM, SIGINT and SIGHUP close the main form meanwhile.
     void Run();
     // Shows an error with the standard error dialog.
     void ShowException(const std::exception& e);

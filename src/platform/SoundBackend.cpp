@@ -17,10 +17,13 @@ public:
         if (!AudioDevice::Open())
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        Mix_Chunk* chunk = Mix_LoadWAV(utf8Path.c_str());
+        // The stream is ours to close: the mixer leaves it open on some failures.
+        SDL_RWops* file = SDL_RWFromFile(utf8Path.c_str(), "rb");
+        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        const std::string why = chunk ? std::string() : Mix_GetError();
+        if (file) SDL_RWclose(file);
         if (!chunk)
-            throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" +
-                                                   Mix_GetError() + ")"));
+            throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
         chunks_[channel] = chunk;
     }
 
