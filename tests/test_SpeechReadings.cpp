@@ -3,6 +3,7 @@
 // Japanese voice without a switch to another language.
 #include "AnnouncementText.h"
 #include "Network.h"
+#include "NetworkTexts.h"
 #include "SpeechReading.h"
 #include "SpeechSynth.h"
 #include "StationTable.h"
@@ -10,10 +11,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -32,37 +31,6 @@ TEST(SpeechReading, SmallKeAndKaInNamesAndYukiAfterADestination) {
     for (const auto& c : cases) EXPECT_EQ(JapaneseReading(c.text), c.reading) << c.text;
 }
 
-std::vector<std::string> Split(const std::string& text, const char* separators) {
-    std::vector<std::string> out;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t e = text.find_first_of(separators, p);
-        if (e == std::string::npos) e = text.size();
-        if (e > p) out.push_back(text.substr(p, e - p));
-        p = e + 1;
-    }
-    return out;
-}
-
-// The next-train texts of a stop timetable: the legend text of each entry's
-// code, and of its second code for a code-code-minute entry.
-void AddDestinations(const std::string& timetable, std::set<std::string>& out) {
-    std::vector<std::string> lines = Split(timetable, "\r\n");
-    if (lines.empty()) return;
-    std::map<std::string, std::string> legend;
-    for (const std::string& item : Split(lines[0], ",")) legend[item.substr(0, 2)] = item.substr(3);
-    for (size_t l = 1; l < lines.size(); ++l) {
-        std::vector<std::string> items = Split(lines[l], ", ");
-        for (size_t k = 1; k < items.size(); ++k) {
-            const std::string& entry = items[k];
-            if (entry.size() != 4 && entry.size() != 6) continue;
-            std::string text = legend[entry.substr(0, 2)];
-            if (entry.size() == 6) text += " " + legend[entry.substr(2, 2)];
-            out.insert(text);
-        }
-    }
-}
-
 // A language switch in espeak-ng's phoneme mnemonics: "(en)", "(ja)", ...
 bool SwitchesLanguage(const std::string& phonemes) {
     return std::regex_search(phonemes, std::regex(R"(\([a-z]{2,3}(-[a-z0-9]+)?\))"));
@@ -75,7 +43,7 @@ TEST(SpeechReading, EveryNameDestinationAndConnectionOfTheNetworkIsReadAsJapanes
     ASSERT_TRUE(SwitchesLanguage(SpeechPhonemes(L"ABC", "ja")));
 
     std::set<std::string> texts;
-    std::set<std::string> destinations;
+    const std::set<std::string> destinations = network_texts::Destinations();
     for (const auto& line : network::Lines()) {
         texts.insert(line.nameJ);
         for (const auto& s : line.stations) texts.insert(s.nameJ);
@@ -87,7 +55,6 @@ TEST(SpeechReading, EveryNameDestinationAndConnectionOfTheNetworkIsReadAsJapanes
         texts.insert(row.rosenJ);
         texts.insert(row.ekiJ);
         if (!row.renrakuJ.empty()) texts.insert(row.renrakuJ + "方面は、お乗換です。");
-        for (const std::string& z : row.zikoku) AddDestinations(z, destinations);
     }
     ASSERT_GT(destinations.size(), 3u);
     for (const std::string& d : destinations) texts.insert(d + "行き、電車が、到着します。");
