@@ -2,6 +2,7 @@
 #include "ErrorDialog.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,38 +196,132 @@ void TPanel::Paint(QPainter& p) {
 
 // ---- TLabel
 
+struct TLabel::Layout {
+    QString text;
+    QFont font;
+    int x = 0;        // left end of the text's advance
+    int baseline = 0;
+    QRect ink;        // the text's pixels, relative to (x, baseline)
+};
+
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
     widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
+void TLabel::SetBounds(int l, int t, int w, int h) {
+    if (w != width_ || h != height_) layoutValid_ = false;
+    TControl::SetBounds(l, t, w, h);
+}
+
 void TLabel::CaptionChanged() {
+    layoutValid_ = false;
     if (autoSize_) fitText();
     Invalidate();
 }
 
 void TLabel::FontChanged() {
+    layoutValid_ = false;
     if (autoSize_) fitText();
     Invalidate();
 }
 
+namespace {
+
+// The pixels the text covers when drawn at (0, 0) on its baseline, measured
+// by drawing it (the font metrics' tight rectangle of a whole string can miss
+// a glyph's descender).
+QRect inkRect(const QFont& font, const QString& text) {
+    if (text.isEmpty()) return QRect();
+    QFontMetrics fm(font);
+    const int pad = 4 + fm.height();
+    QImage img(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(pad, pad + fm.ascent(), text);
+    }
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return QRect();
+    return QRect(QPoint(left - pad, top - pad - fm.ascent()), QPoint(right - pad, bottom - pad - fm.ascent()));
+}
+
+} // namespace
+
+const TLabel::Layout& TLabel::layout() {
+    if (layoutValid_ && layout_) return *layout_;
+    if (!layout_) layout_ = std::make_shared<Layout>();
+    Layout& l = *layout_;
+    l.text = caption_.ToQString();
+    l.font = MakeQFont(font_);
+    int size = l.font.pixelSize();
+    QFontMetrics fm(l.font);
+    l.ink = inkRect(l.font, l.text);
+    if (!autoSize_ && !l.text.isEmpty()) {
+        while (l.ink.height() > height_ && size > 1) {
+            l.font.setPixelSize(--size);
+            fm = QFontMetrics(l.font);
+            l.ink = inkRect(l.font, l.text);
+        }
+        for (int stretch = 100; l.ink.width() > width_ && stretch > 50;) {
+            stretch = std::max(50, std::min(stretch - 1, stretch * width_ / l.ink.width()));
+            l.font.setStretch(stretch);
+            fm = QFontMetrics(l.font);
+            l.ink = inkRect(l.font, l.text);
+        }
+    }
+    l.baseline = TextAscent(size);
+    if (l.baseline + l.ink.top() < 0) l.baseline = -l.ink.top();
+    const int advance = fm.horizontalAdvance(l.text);
+    if (autoSize_) {
+        l.x = std::max(0, -l.ink.left());
+    } else {
+        if (l.baseline + l.ink.bottom() >= height_) l.baseline = std::max(-l.ink.top(), height_ - 1 - l.ink.bottom());
+        if (align_ == TAlignment::taCenter) l.x = (width_ - advance) / 2;
+        else if (align_ == TAlignment::taRightJustify) l.x = width_ - advance;
+        else l.x = 0;
+        if (l.x + l.ink.right() >= width_) l.x = width_ - 1 - l.ink.right();
+        if (l.x + l.ink.left() < 0) l.x = -l.ink.left();
+    }
+    layoutValid_ = true;
+    return l;
+}
+
 void TLabel::fitText() {
-    QFontMetrics fm(MakeQFont(font_));
-    int w = fm.horizontalAdvance(caption_.ToQString());
-    int h = font_.Height + 2;
+    layoutValid_ = false;
+    const Layout& l = layout();
+    const int w = l.text.isEmpty() ? 0 : std::max(l.x + QFontMetrics(l.font).horizontalAdvance(l.text), l.x + l.ink.right() + 1);
+    const int h = std::max(font_.Height, l.text.isEmpty() ? 0 : l.baseline + l.ink.bottom() + 1);
     SetBounds(left_, top_, w, h);
+    layoutValid_ = true; // the size came from this layout
+}
+
+QFont TLabel::TextFont() { return layout().font; }
+
+QPoint TLabel::TextOrigin() {
+    const Layout& l = layout();
+    return QPoint(l.x, l.baseline);
 }
 
 void TLabel::Paint(QPainter& p) {
     QRect r(0, 0, width_, height_);
     if (!transparent_) p.fillRect(r, ToQColor(color_));
     if (caption_.IsEmpty()) return;
-    p.setFont(MakeQFont(font_));
+    const Layout& l = layout();
+    p.setFont(l.font);
     p.setPen(ToQColor(font_.Color));
-    int flags = Qt::AlignTop | Qt::TextSingleLine;
-    if (align_ == TAlignment::taCenter) flags |= Qt::AlignHCenter;
-    else if (align_ == TAlignment::taRightJustify) flags |= Qt::AlignRight;
-    else flags |= Qt::AlignLeft;
-    p.drawText(r, flags, caption_.ToQString());
+    p.drawText(l.x, l.baseline, l.text);
 }
 
 // ---- TShape
@@ -293,7 +388,7 @@ void TGradBox::Paint(QPainter& p) {
     if (!caption_.IsEmpty()) {
         QFont f = MakeQFont(font_);
         p.setFont(f);
-        int base = capY_ + QFontMetrics(f).ascent();
+        int base = capY_ + TextAscent(f.pixelSize());
         if (shadowOn_) {
             p.setPen(ToQColor(shadow_));
             p.drawText(capX_ + 1, base + 1, caption_.ToQString());

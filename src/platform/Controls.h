@@ -6,6 +6,7 @@
 #include "Graphics.h"
 
 #include <QPointer>
+#include <memory>
 #include <QWidget>
 
 class QPainter;
@@ -123,25 +124,38 @@ private:
 };
 
 // Text label: painted text with font, colour, alignment, optional background.
+// The text stands on the forms' baseline (TextAscent). With AutoSize the label
+// takes the size of its text; a label of fixed size keeps all of its text
+// inside: text taller than the label is drawn a size smaller, text wider than
+// it is narrowed, and the baseline moves up as far as descenders need.
 class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, TWinControl* parent);
-    void setAlignment(TAlignment a) { align_ = a; Invalidate(); }
+    void setAlignment(TAlignment a) { align_ = a; layoutValid_ = false; Invalidate(); }
     void setTransparent(bool t) { transparent_ = t; Invalidate(); }
     bool Transparent() const { return transparent_; }
     // AutoSize: the label takes the size of its text when its caption changes.
-    void setAutoSize(bool a) { autoSize_ = a; if (a) fitText(); }
+    void setAutoSize(bool a) { autoSize_ = a; layoutValid_ = false; if (a) fitText(); }
+    void SetBounds(int l, int t, int w, int h) override;
     void Paint(QPainter& p) override;
+    // How the caption is drawn: the font, and the left end of the baseline in
+    // the label's coordinates.
+    QFont TextFont();
+    QPoint TextOrigin();
 
 protected:
     void CaptionChanged() override;
     void FontChanged() override;
 
 private:
+    struct Layout; // font, baseline and left edge of the text as painted
+    const Layout& layout();
     void fitText();
     TAlignment align_ = TAlignment::taLeftJustify;
     bool transparent_ = true;
     bool autoSize_ = true;
+    bool layoutValid_ = false;
+    std::shared_ptr<Layout> layout_;
 };
 
 // Shape: rectangle, rounded rectangle, ellipse or a horizontal line.

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <string>
 
+int TextAscent(int pixelHeight) { return (pixelHeight * 88 + 50) / 100; }
+
 QFont MakeQFont(const TFont& f) {
     QString family;
     bool heavy = false;

@@ -37,3 +37,9 @@ struct TFont {
 
 // The Windows font names of the forms mapped to the Japanese fonts installed here.
 QFont MakeQFont(const TFont& f);
+
+// Pixels from the top of a line of text to its baseline, as the forms' fonts
+// have it: the em box of the Japanese fonts, 0.88 of the font height above
+// the baseline. (Qt's ascent of Noto Sans CJK JP is 1.16 of the height, which
+// would push the text down out of its label.)
+int TextAscent(int pixelHeight);

@@ -54,6 +54,35 @@ std::string_view field(std::string_view csv, int i) {
     return csv.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+constexpr std::string_view kSmallKe = "ヶ", kSmallKa = "ヵ";
+
+// Railway readings that the dictionary gets wrong: the small ke and ka in
+// place names ("虹ヶ浦") are read ga and ka, and "行き" after a destination
+// is yuki, as station announcements say it.
+std::string_view railwayReading(std::string_view surface, std::string_view previousPos) {
+    if (surface == kSmallKe) return "ガ";
+    if (surface == kSmallKa) return "カ";
+    if (surface == "行き" && previousPos == "名詞") return "ユキ";
+    return {};
+}
+
+// A word without a reading stays as written, but a small ke or ka in it is
+// still read as a kana the voice knows.
+void appendUnread(std::string& out, std::string_view surface) {
+    while (!surface.empty()) {
+        std::string_view small = surface.starts_with(kSmallKe) ? kSmallKe
+                               : surface.starts_with(kSmallKa) ? kSmallKa
+                                                               : std::string_view{};
+        if (small.empty()) {
+            out.push_back(surface.front());
+            surface.remove_prefix(1);
+        } else {
+            out.append(railwayReading(small, {}));
+            surface.remove_prefix(small.size());
+        }
+    }
+}
+
 } // namespace
 
 void StartJapaneseReading() {
@@ -65,18 +94,21 @@ std::string JapaneseReading(const std::string& utf8) {
     std::lock_guard<std::mutex> lock(mutex);
     MeCab::Tagger& t = startLocked();
     std::string out;
+    std::string_view previousPos;
     for (const MeCab::Node* n = t.parseToNode(utf8.c_str(), utf8.size()); n; n = n->next) {
         if (n->stat == MECAB_BOS_NODE || n->stat == MECAB_EOS_NODE) continue;
         std::string_view surface(n->surface, n->length);
         std::string_view feature = n->feature ? n->feature : "";
-        // IPA dictionary: field 7 is the reading, field 8 the pronunciation
-        // ("ワ" for the particle "は", long vowels as "ー").
-        std::string_view reading = field(feature, 8);
+        // IPA dictionary: field 0 is the part of speech, field 7 the reading,
+        // field 8 the pronunciation ("ワ" for the particle "は", long vowels as "ー").
+        std::string_view reading = railwayReading(surface, previousPos);
+        if (reading.empty()) reading = field(feature, 8);
         if (reading.empty() || reading == "*") reading = field(feature, 7);
-        if (reading.empty() || reading == "*") reading = surface;
+        previousPos = field(feature, 0);
         // Blanks between words are part of the text; MeCab drops them.
         out.append(n->surface - n->rlength + n->length, n->rlength - n->length);
-        out.append(reading);
+        if (reading.empty() || reading == "*") appendUnread(out, surface);
+        else out.append(reading);
     }
     return out;
 }

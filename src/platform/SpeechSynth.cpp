@@ -44,6 +44,16 @@ void startLocked() {
     }
 }
 
+// Caller holds the mutex: the text as the voice is given it, the voice set.
+std::string prepareLocked(const std::wstring& text, const std::string& espeakVoice) {
+    startLocked();
+    std::string utf8 = QString::fromStdWString(text).toStdString();
+    if (espeakVoice == "ja") utf8 = JapaneseReading(utf8);
+    if (espeak_SetVoiceByName(espeakVoice.c_str()) != EE_OK)
+        fail("espeak-ng の音声 '" + espeakVoice + "' がありません");
+    return utf8;
+}
+
 } // namespace
 
 void StartSpeechSynth() {
@@ -53,11 +63,7 @@ void StartSpeechSynth() {
 
 SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVoice) {
     std::lock_guard<std::mutex> lock(mutex);
-    startLocked();
-    std::string utf8 = QString::fromStdWString(text).toStdString();
-    if (espeakVoice == "ja") utf8 = JapaneseReading(utf8);
-    if (espeak_SetVoiceByName(espeakVoice.c_str()) != EE_OK)
-        fail("espeak-ng の音声 '" + espeakVoice + "' がありません");
+    const std::string utf8 = prepareLocked(text, espeakVoice);
     SpeechPcm pcm;
     pcm.sampleRate = sampleRate;
     collecting = &pcm.samples;
@@ -66,4 +72,18 @@ SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVo
     collecting = nullptr;
     if (r != EE_OK) fail("espeak-ng で音声を合成できません");
     return pcm;
+}
+
+std::string SpeechPhonemes(const std::wstring& text, const std::string& espeakVoice) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::string utf8 = prepareLocked(text, espeakVoice);
+    std::string phonemes;
+    const void* rest = utf8.c_str();
+    while (rest) {
+        const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (!clause) break;
+        if (!phonemes.empty()) phonemes += ' ';
+        phonemes += clause;
+    }
+    return phonemes;
 }

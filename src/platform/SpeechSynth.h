@@ -20,3 +20,8 @@ void StartSpeechSynth();
 // Synthesises a text with an espeak-ng voice ("ja" or "en"). Japanese text is
 // turned into kana readings first. Throws Exception when synthesis fails.
 SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVoice);
+
+// espeak-ng's phoneme mnemonics of a text as SynthesizeSpeech would speak it
+// (Japanese read into kana first); where espeak-ng switches to another
+// language's rules the mnemonics show it as "(en)" and so on.
+std::string SpeechPhonemes(const std::wstring& text, const std::string& espeakVoice);

@@ -3,15 +3,18 @@
 
 namespace {
 
-TLabel* boardLabel(TMainForm1* f, TPanel* board, int l, int t, int w, int h, TColor text, TColor back,
-                   bool fixed) {
+// A line of the board, fixed in size: on its own background, or transparent
+// when back is clNone.
+constexpr TColor clNone = 0x1FFFFFFF;
+
+TLabel* boardLabel(TMainForm1* f, TPanel* board, int l, int t, int w, int h, TColor text, TColor back) {
     TLabel* lab = f->Create<TLabel>(board);
     TFont font;
     font.Height = 11;
     font.Color = text;
     lab->setFont(font);
-    if (fixed) {
-        lab->setAutoSize(false);
+    lab->setAutoSize(false);
+    if (back != clNone) {
         lab->setTransparent(false);
         lab->setColor(back);
     }
@@ -52,9 +55,10 @@ void TMainForm1::CreateDepartureBoards() {
         p.frame2->SetBounds(5, 4, 152, 20);
         p.frame2->setBrushColor(0x3C3C3C);
         p.frame2->setPenColor(0x464646);
-        p.after = boardLabel(this, p.panel, 7, 15, 149, 10, 0x80FF80, 0x3C3C3C, true);
-        p.clock = boardLabel(this, p.panel, 161, 6, 0, 0, clRed, 0, false);
-        p.next = boardLabel(this, p.panel, 7, 5, 149, 10, 0x80FFFF, 0x3C3C3C, true);
+        p.after = boardLabel(this, p.panel, 7, 15, 149, 10, 0x80FF80, 0x3C3C3C);
+        // The clock keeps inside its frame's outline.
+        p.clock = boardLabel(this, p.panel, 161, 6, 26, 9, clRed, clNone);
+        p.next = boardLabel(this, p.panel, 7, 5, 149, 10, 0x80FFFF, 0x3C3C3C);
         p.after->setCaption(SJ("00:00 調整中"));
         p.next->setCaption(SJ("00:00 調整中"));
         p.clock->setCaption("00:00");
