@@ -24,7 +24,7 @@ void PlayNamedSound(TMainForm1& f, TMediaPlayer* player, const AnsiString& name,
     } catch (...) {
         return;
     }
-    PlaySoundStep(f, player, f.AppDir + "\\Sound\\" + name + suffix);
+    PlaySoundStep(f, player, f.AppDir + "/Sound/" + name + suffix);
 }
 
 void SoundsAtTrainStop(TMainForm1& f, int n) {
@@ -34,7 +34,7 @@ void SoundsAtTrainStop(TMainForm1& f, int n) {
         if (first->IsOpen()) first->Stop();
     } catch (...) {
     }
-    PlaySoundStep(f, f.PlayerOf(n + 4), f.AppDir + "\\Sound\\open" + IntToStr(n) + ".wav");
+    PlaySoundStep(f, f.PlayerOf(n + 4), f.AppDir + "/Sound/open" + IntToStr(n) + ".wav");
 }
 
 void TMainForm1::MediaPlayerNotify(int n, TObject*) {

@@ -29,7 +29,7 @@ TMapForm1::TMapForm1(TComponent* Owner) : TForm(Owner) {
     Image1->SetBounds(0, 0, 640, 640);
     if (MainForm1) {
         try {
-            Image1->setPicture(LoadBitmapFile(MainForm1->AppDir + "\\Form\\RouteMap.png"));
+            Image1->setPicture(LoadBitmapFile(MainForm1->AppDir + "/Form/RouteMap.png"));
         } catch (const Exception& e) {
             ShowErrorDialog(e.Message);
         }

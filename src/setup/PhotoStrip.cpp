@@ -15,7 +15,7 @@ namespace {
 
 AnsiString AppTitle() { return Application ? Application->Title() : AnsiString(); }
 
-// The file name of a chosen path: the part after the last '/' (or backslash).
+// The file name of a chosen path: the part after the last '/'.
 AnsiString FileNameOf(const AnsiString& path) {
     const std::string& s = path.str();
     size_t cut = 0;
@@ -102,7 +102,7 @@ void TMainForm1::P01Click(TObject*) {
             refused += "\n" + path;
             continue;
         }
-        CopyFileReplacing(path, folder + "\\" + name);
+        CopyFileReplacing(path, folder + "/" + name);
     }
     IkThumb1->GetFiles();
     IkThumb1->Display();
@@ -116,7 +116,7 @@ void TMainForm1::P02Click(TObject*) {
         ShowMessageBox(SJ("写真が選択されていません。削除する写真をクリックしてから選んでください。"), AppTitle());
         return;
     }
-    DeleteToTrash(IkThumb1->FilePath() + "\\" + name);
+    DeleteToTrash(IkThumb1->FilePath() + "/" + name);
     IkThumb1->GetFiles();
     IkThumb1->Display();
 }
