@@ -10,10 +10,9 @@
 #include "Image.h"
 #include "ImageList.h"
 #include "Paths.h"
+#include "TrackConstants.h"
 
 namespace {
-
-constexpr int kParked = -4000;
 
 // Draws frame i of the track's list at (x, 0); a frame the list lacks draws nothing.
 void DrawFrame(TMainForm1& f, int n, int frame, int x) {
@@ -23,9 +22,9 @@ void DrawFrame(TMainForm1& f, int n, int frame, int x) {
 
 void ParkAndClear(TMainForm1& f, int n) {
     TClearPanel* door = DoorOf(f, n);
-    door->setLeft(kParked);
+    door->setLeft(kParkedLeft);
     door->setChildGraphicsTrans(false);
-    DoorSurfaceOf(f, n)->Canvas()->FillRect(0, 0, 3000, 26, clWhite);
+    DoorSurfaceOf(f, n)->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
     door->setChildGraphicsTrans(true);
 }
 
@@ -42,7 +41,7 @@ void LoadDoorFrames(TMainForm1& f, int n) {
     frames->Clear();
     const AnsiString image = DataForm1->TrainQueryOf(n)->FieldAsString("IMAGE");
     CheckPathPart(image);
-    for (int i = 0; i <= 10; ++i) frames->AddFromFile(f.AppDir + "\\Train\\Door\\" + image + "_" + IntToStr(i) + ".dat");
+    for (int i = 0; i <= 10; ++i) frames->AddFromFile(f.AppDir + "/Train/Door/" + image + "_" + IntToStr(i) + ".dat");
 }
 
 std::vector<AnsiString> DoorOffsets(TMainForm1&, int n) {

@@ -12,10 +12,9 @@
 #include "Paths.h"
 #include "PictureButton.h"
 #include "Random.h"
+#include "TrackConstants.h"
 
 namespace {
-
-constexpr int kParked = -4000;
 
 // The part of a schedule line from byte 7 to its end; empty for a short line.
 AnsiString FromByte7(const AnsiString& line) { return line.Length() < 7 ? AnsiString() : line.SubString(7, line.Length()); }
@@ -27,7 +26,7 @@ void LoadTrainPicture(TMainForm1& f, int n) {
     TdxfPictureButton* train = f.TrainOf(n);
     const AnsiString image = types->FieldAsString("IMAGE");
     CheckPathPart(image);
-    train->LoadFromFile(f.AppDir + "\\Train\\" + image + ".dat");
+    train->LoadFromFile(f.AppDir + "/Train/" + image + ".dat");
     train->setHint(types->FieldAsString("TYPE"));
     train->Hide();
     train->setWidth(train->PictureWidth());
@@ -43,7 +42,7 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
     case 53:
         for (int n = 1; n <= 4; ++n)
             if (!TrainTimerOf(n)->Enabled() && BoardLabel(n, 3)->Tag() == 1)
-                PlaySoundStep(*this, PlayerOf(n), AppDir + "\\Sound\\close" + IntToStr(n) + ".wav");
+                PlaySoundStep(*this, PlayerOf(n), AppDir + "/Sound/close" + IntToStr(n) + ".wav");
         return;
     case 56:
         for (int n : {2, 4})
@@ -95,7 +94,7 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
         if (arrivalDue[n - 1]) DispatchTrain(n, false);
         if (departureDue[n - 1]) {
             TrainOf(n)->setTag(1 + R(n == 1 || n == 3 ? 5 : 3));
-            if (n == 2 || n == 4) DoorOf(*this, n)->setLeft(kParked);
+            if (n == 2 || n == 4) DoorOf(*this, n)->setLeft(kParkedLeft);
         }
         if (!NoPassing(n)) DispatchTrain(n, true);
     }
@@ -107,7 +106,7 @@ void TMainForm1::DispatchTrain(int n, bool passing) {
     types->MoveBy(R(types->RecordCount()));
 
     if (passing)
-        PlaySoundStep(*this, PlayerOf(n), AppDir + "\\Sound\\exp.wav");
+        PlaySoundStep(*this, PlayerOf(n), AppDir + "/Sound/exp.wav");
     else
         PlayNamedSound(*this, PlayerOf(n), types->FieldAsString("SOUND"), "_s.wav");
 

@@ -10,6 +10,7 @@
 #include "OutlookBar.h"
 #include "PictureButton.h"
 #include "Random.h"
+#include "TrackConstants.h"
 #include "TrackView.h"
 
 #include <array>
@@ -17,8 +18,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kTileWidth = 150;
 
 // The tile image of one digit of STRUCT1/STRUCT2, or -1 for none; digit 1
 // draws one random section.

@@ -16,11 +16,11 @@
 #include "PictureButton.h"
 #include "ProgressBar.h"
 #include "ScrollBox.h"
+#include "TrackConstants.h"
 #include "VoiceWindow1.h"
 
 namespace {
 
-constexpr int kParked = -4000;
 constexpr int kHiddenTop = -200;
 constexpr int kShownTop = 24;
 
@@ -86,7 +86,7 @@ void TMainForm1::Button0Click(TObject* Sender) {
         t->setTag(0);
         t->setEnabled(false);
         t->setInterval(10);
-        TrainOf(n)->setLeft(kParked);
+        TrainOf(n)->setLeft(kParkedLeft);
     }
     for (int n = 1; n <= 4; ++n) {
         TrainOf(n)->setTag(0);
@@ -96,12 +96,12 @@ void TMainForm1::Button0Click(TObject* Sender) {
 
     // 3. Park the door overlays and whiten their surfaces.
     Door02t->setEnabled(false);
-    Door02->setLeft(kParked);
+    Door02->setLeft(kParkedLeft);
     Door04t->setEnabled(false);
-    Door04->setLeft(kParked);
+    Door04->setLeft(kParkedLeft);
     for (auto [panel, surface] : {std::pair{Door02, iDoor02}, std::pair{Door04, iDoor04}}) {
         panel->setChildGraphicsTrans(false);
-        surface->Canvas()->FillRect(0, 0, 3000, 26, clWhite);
+        surface->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
         panel->setChildGraphicsTrans(true);
     }
     progress();
@@ -187,5 +187,5 @@ void TMainForm1::Button0Click(TObject* Sender) {
     BuildTurnSchedules();
     CheckPathPart(NowRosen);
     CheckPathPart(NowEki);
-    ShowStationPhotos(AppDir + "\\Picture\\" + NowRosen + "\\" + NowEki);
+    ShowStationPhotos(AppDir + "/Picture/" + NowRosen + "/" + NowEki);
 }

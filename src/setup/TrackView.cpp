@@ -10,11 +10,10 @@
 #include "OutlookBar.h"
 #include "PictureButton.h"
 #include "ScrollBox.h"
+#include "TrackConstants.h"
 
 namespace {
-constexpr int kParked = -4000;
 constexpr TColor kTrackPanel = 0x646464;
-constexpr int kTiles = 11;
 }
 
 void TMainForm1::CreateTrackView() {
@@ -49,14 +48,14 @@ void TMainForm1::CreateTrackView() {
 
     auto train = [this](int top) {
         auto* t = Create<TdxfPictureButton>(Panel03);
-        t->SetBounds(kParked, top, 0, 58);
+        t->SetBounds(kParkedLeft, top, 0, 58);
         return t;
     };
     auto door = [this](int top, TImage*& surface) {
         auto* d = Create<TClearPanel>(Panel03);
-        d->SetBounds(kParked, top, 3000, 26);
+        d->SetBounds(kParkedLeft, top, kDoorSurfaceWidth, kDoorSurfaceHeight);
         d->setTransparentColor(clWhite);
-        surface = d->Create<TImage>(d, 3000, 26);
+        surface = d->Create<TImage>(d, kDoorSurfaceWidth, kDoorSurfaceHeight);
         return d;
     };
     auto home = [this](int left, int top, TImage*& surface) {
@@ -77,7 +76,7 @@ void TMainForm1::CreateTrackView() {
     Home01 = home(50, 28, iHome01);
     Train01 = train(44);
 
-    ImageList0 = Create<TImageList>(150, 69);
+    ImageList0 = Create<TImageList>(kTileWidth, kTileHeight);
     ImageList1 = Create<TImageList>(18, 26);
     ImageList2 = Create<TImageList>(18, 26);
 }
@@ -112,8 +111,8 @@ void SetTrackPanelWidth(TMainForm1& f, int width) {
 }
 
 void LoadPlatformTiles(TMainForm1& f) {
-    if (f.ImageList0->Count() == kTiles) return;
+    if (f.ImageList0->Count() == kTileCount) return;
     f.ImageList0->Clear();
-    for (int i = 0; i < kTiles; ++i)
-        f.ImageList0->AddFromFile(f.AppDir + "\\Form\\Tile" + TwoDigits(i) + ".png");
+    for (int i = 0; i < kTileCount; ++i)
+        f.ImageList0->AddFromFile(f.AppDir + "/Form/Tile" + TwoDigits(i) + ".png");
 }
