@@ -30,11 +30,11 @@ void ParkAndClear(TMainForm1& f, int n) {
 
 } // namespace
 
-TClearPanel* DoorOf(TMainForm1& f, int n) { return n == 2 ? f.Door02 : f.Door04; }
-TImage* DoorSurfaceOf(TMainForm1& f, int n) { return n == 2 ? f.iDoor02 : f.iDoor04; }
-TImageList* DoorFramesOf(TMainForm1& f, int n) { return n == 2 ? f.ImageList1 : f.ImageList2; }
-TLMDHiTimer* DoorTimerOf(TMainForm1& f, int n) { return n == 2 ? f.Door02t : f.Door04t; }
-int& DoorStepOf(TMainForm1& f, int n) { return n == 2 ? f.DoorStep2 : f.DoorStep4; }
+TClearPanel* DoorOf(TMainForm1& f, int n) { return f.Track(n).Door; }
+TImage* DoorSurfaceOf(TMainForm1& f, int n) { return f.Track(n).DoorSurface; }
+TImageList* DoorFramesOf(TMainForm1& f, int n) { return f.Track(n).DoorFrames; }
+TLMDHiTimer* DoorTimerOf(TMainForm1& f, int n) { return f.Track(n).DoorTimer; }
+int& DoorStepOf(TMainForm1& f, int n) { return *f.Track(n).DoorStep; }
 
 void LoadDoorFrames(TMainForm1& f, int n) {
     TImageList* frames = DoorFramesOf(f, n);

@@ -55,10 +55,7 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
     }
 
     const AnsiString now = ClockText(Hour, Min);
-    Info05_2->setCaption(now);
-    Info06_2->setCaption(Info05_2->Caption());
-    Info07_2->setCaption(Info05_2->Caption());
-    Info08_2->setCaption(Info05_2->Caption());
+    for (TrackControls& t : Tracks) t.BoardLabels[0]->setCaption(now);
 
     bool arrivalDue[4] = {false, false, false, false};
     bool departureDue[4] = {false, false, false, false};

@@ -28,7 +28,11 @@ void TMainForm1::CreateRunningStation() {
     Train02t->OnTimer = [this](TObject* s) { Train02tTimer(s); };
     Train03t->OnTimer = [this](TObject* s) { Train03tTimer(s); };
     Train04t->OnTimer = [this](TObject* s) { Train04tTimer(s); };
-    for (TLMDHiTimer* t : {Train01t, Train02t, Train03t, Train04t}) t->setInterval(10);
+    const std::array timers{Train01t, Train02t, Train03t, Train04t};
+    for (int i = 0; i < 4; ++i) {
+        timers[i]->setInterval(10);
+        Tracks[i].Timer = timers[i];
+    }
 
     // The countdown and the blink run from start-up to the end.
     Train00t = Create<TLMDHiTimer>();
@@ -46,6 +50,8 @@ void TMainForm1::CreateRunningStation() {
     Door04t->setInterval(150);
     Door02t->OnTimer = [this](TObject* s) { Door02tTimer(s); };
     Door04t->OnTimer = [this](TObject* s) { Door04tTimer(s); };
+    Tracks[1].DoorTimer = Door02t;
+    Tracks[3].DoorTimer = Door04t;
 
     MediaPlayer1 = Create<TMediaPlayer>();
     MediaPlayer2 = Create<TMediaPlayer>();
@@ -59,18 +65,20 @@ void TMainForm1::CreateRunningStation() {
     MediaPlayer2->OnNotify = MediaPlayer6->OnNotify = [this](TObject* s) { MediaPlayer2Notify(s); };
     MediaPlayer3->OnNotify = MediaPlayer7->OnNotify = [this](TObject* s) { MediaPlayer3Notify(s); };
     MediaPlayer4->OnNotify = MediaPlayer8->OnNotify = [this](TObject* s) { MediaPlayer4Notify(s); };
+    Tracks[0].Players = {MediaPlayer1, MediaPlayer5};
+    Tracks[1].Players = {MediaPlayer2, MediaPlayer6};
+    Tracks[2].Players = {MediaPlayer3, MediaPlayer7};
+    Tracks[3].Players = {MediaPlayer4, MediaPlayer8};
 }
 
 void TMainForm1::StartUpHintsAndClocks() {
-    for (TdxfPictureButton* train : {Train01, Train02, Train03, Train04}) train->setShowHint(true);
-    Info05_2->setCaption(ClockText());
-    Info06_2->setCaption(Info05_2->Caption());
-    Info07_2->setCaption(Info05_2->Caption());
-    Info08_2->setCaption(Info05_2->Caption());
+    for (TrackControls& t : Tracks) t.Train->setShowHint(true);
+    const AnsiString clock = ClockText();
+    for (TrackControls& t : Tracks) t.BoardLabels[0]->setCaption(clock);
 }
 
 void TMainForm1::CloseSoundsAndMotion() {
     MediaPlayer1->Close();
     Clock1->setAutoUpdate(false);
-    for (TLMDHiTimer* t : {Train01t, Train02t, Train03t, Train04t}) t->setEnabled(false);
+    for (TrackControls& t : Tracks) t.Timer->setEnabled(false);
 }

@@ -62,5 +62,7 @@ void TMainForm1::CreateDepartureBoards() {
         p.after->setCaption(SJ("00:00 調整中"));
         p.next->setCaption(SJ("00:00 調整中"));
         p.clock->setCaption("00:00");
+        Tracks[i].Board = p.panel;
+        Tracks[i].BoardLabels = {p.clock, p.next, p.after};
     }
 }

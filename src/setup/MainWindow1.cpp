@@ -19,6 +19,14 @@ const AnsiString kSection = "SET";
 
 TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     MainForm1 = this;
+    const std::array runsRight{&RunsRight1, &RunsRight2, &RunsRight3, &RunsRight4};
+    const std::array noPassing{&NoPassing1, &NoPassing2, &NoPassing3, &NoPassing4};
+    for (int i = 0; i < 4; ++i) {
+        Tracks[i].RunsRight = runsRight[i];
+        Tracks[i].NoPassing = noPassing[i];
+    }
+    Tracks[1].DoorStep = &DoorStep2;
+    Tracks[3].DoorStep = &DoorStep4;
     // 1. The form description, in stacking order.
     setName("MainForm1");
     setCaption("TALVENOR SUBWAY - DRANZEL");
@@ -107,6 +115,8 @@ void TMainForm1::CreateSoundMenu() {
     Voice3->OnClick = [this](TObject* s) { Voice3Click(s); };
     Voice4 = Create<TButton>();
     Voice4->OnClick = [this](TObject* s) { Voice4Click(s); };
+    const std::array voices{Voice1, Voice2, Voice3, Voice4};
+    for (int i = 0; i < 4; ++i) Tracks[i].Voice = voices[i];
 }
 
 void TMainForm1::FormShow(TObject* Sender) {
@@ -177,69 +187,4 @@ void TMainForm1::FormClose(TObject* Sender, TCloseAction& Action) {
 void TMainForm1::S01Click(TObject*) { S01->setChecked(!S01->Checked()); }
 void TMainForm1::S02Click(TObject*) { S02->setChecked(!S02->Checked()); }
 
-bool& TMainForm1::RunsRight(int n) {
-    switch (n) {
-    case 1: return RunsRight1;
-    case 2: return RunsRight2;
-    case 3: return RunsRight3;
-    default: return RunsRight4;
-    }
-}
-
-bool& TMainForm1::NoPassing(int n) {
-    switch (n) {
-    case 1: return NoPassing1;
-    case 2: return NoPassing2;
-    case 3: return NoPassing3;
-    default: return NoPassing4;
-    }
-}
-
-TPanel* TMainForm1::TrackSignOf(int n) { return std::array{Info01, Info02, Info03, Info04}[n - 1]; }
-TShape* TMainForm1::TrackSignShape(int n) { return std::array{Info01_00, Info02_00, Info03_00, Info04_00}[n - 1]; }
-
-TLabel* TMainForm1::TrackSignLabel(int n, int k) {
-    static constexpr TLabel* TMainForm1::*labels[4][4] = {
-        {&TMainForm1::Info01_01, &TMainForm1::Info01_02, &TMainForm1::Info01_03, &TMainForm1::Info01_04},
-        {&TMainForm1::Info02_01, &TMainForm1::Info02_02, &TMainForm1::Info02_03, &TMainForm1::Info02_04},
-        {&TMainForm1::Info03_01, &TMainForm1::Info03_02, &TMainForm1::Info03_03, &TMainForm1::Info03_04},
-        {&TMainForm1::Info04_01, &TMainForm1::Info04_02, &TMainForm1::Info04_03, &TMainForm1::Info04_04}};
-    return this->*labels[n - 1][k - 1];
-}
-
-TPanel* TMainForm1::BoardOf(int n) { return std::array{Info05, Info06, Info07, Info08}[n - 1]; }
-
-TLabel* TMainForm1::BoardLabel(int n, int k) {
-    static constexpr TLabel* TMainForm1::*labels[4][3] = {
-        {&TMainForm1::Info05_2, &TMainForm1::Info05_3, &TMainForm1::Info05_4},
-        {&TMainForm1::Info06_2, &TMainForm1::Info06_3, &TMainForm1::Info06_4},
-        {&TMainForm1::Info07_2, &TMainForm1::Info07_3, &TMainForm1::Info07_4},
-        {&TMainForm1::Info08_2, &TMainForm1::Info08_3, &TMainForm1::Info08_4}};
-    return this->*labels[n - 1][k - 2];
-}
-
-TShape* TMainForm1::RailOf(int n) { return std::array{Rail01, Rail02, Rail03, Rail04}[n - 1]; }
-TdxfPictureButton* TMainForm1::TrainOf(int n) { return std::array{Train01, Train02, Train03, Train04}[n - 1]; }
-TLMDHiTimer* TMainForm1::TrainTimerOf(int n) { return std::array{Train01t, Train02t, Train03t, Train04t}[n - 1]; }
-
-TMediaPlayer* TMainForm1::PlayerOf(int k) {
-    return std::array{MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4,
-                      MediaPlayer5, MediaPlayer6, MediaPlayer7, MediaPlayer8}[k - 1];
-}
-
-TDBMemo* TMainForm1::TimetableMemoOf(int n) { return std::array{DBMemo1, DBMemo2, DBMemo3, DBMemo4}[n - 1]; }
-
-TdxfOutlookGroup* TMainForm1::TimetablePageOf(int n) {
-    return std::array{OutlookGroup2_1, OutlookGroup2_2, OutlookGroup2_3, OutlookGroup2_4}[n - 1];
-}
-
-TClearPanel* TMainForm1::HomeOf(int n) { return n <= 2 ? Home01 : Home02; }
-
-void TMainForm1::RunVoice(int n, TObject* Sender) {
-    switch (n) {
-    case 1: Voice1Click(Sender); break;
-    case 2: Voice2Click(Sender); break;
-    case 3: Voice3Click(Sender); break;
-    default: Voice4Click(Sender); break;
-    }
-}
+void TMainForm1::RunVoice(int n, TObject* Sender) { Track(n).Voice->OnClick(Sender); }

@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Menus.h"
+#include "TrackControls.h"
 
 #include <array>
 
@@ -200,21 +201,27 @@ public:
     bool RunsRight1 = false, RunsRight2 = false, RunsRight3 = false, RunsRight4 = false;
     bool NoPassing1 = false, NoPassing2 = false, NoPassing3 = false, NoPassing4 = false;
 
+    // The four tracks' controls, filled where the controls are created.
+    std::array<TrackControls, 4> Tracks;
+    TrackControls& Track(int n) { return Tracks[n - 1]; } // n = 1..4
+
     // Per-track access to the numbered components and members (track n = 1..4).
-    bool& RunsRight(int n);
-    bool& NoPassing(int n);
-    TPanel* TrackSignOf(int n);          // Info01..Info04
-    TShape* TrackSignShape(int n);       // Info0n_00
-    TLabel* TrackSignLabel(int n, int k); // Info0n_01..Info0n_04 (k = 1..4)
-    TPanel* BoardOf(int n);              // Info05..Info08
-    TLabel* BoardLabel(int n, int k);    // Info0m_2..Info0m_4 (k = 2 clock, 3 next train, 4 train after next)
-    TShape* RailOf(int n);
-    TdxfPictureButton* TrainOf(int n);
-    TLMDHiTimer* TrainTimerOf(int n);
-    TMediaPlayer* PlayerOf(int k);       // MediaPlayer1..MediaPlayer8 (k = 1..8)
-    TDBMemo* TimetableMemoOf(int n);     // DBMemo1..DBMemo4
-    TdxfOutlookGroup* TimetablePageOf(int n);
-    TClearPanel* HomeOf(int n);          // Home01 for tracks 1, 2; Home02 for tracks 3, 4
+    bool& RunsRight(int n) { return *Track(n).RunsRight; }
+    bool& NoPassing(int n) { return *Track(n).NoPassing; }
+    TPanel* TrackSignOf(int n) { return Track(n).Sign; }
+    TShape* TrackSignShape(int n) { return Track(n).SignShape; }
+    TLabel* TrackSignLabel(int n, int k) { return Track(n).SignLabels[k - 1]; } // k = 1..4
+    TPanel* BoardOf(int n) { return Track(n).Board; }
+    // k = 2 clock, 3 next train, 4 train after next
+    TLabel* BoardLabel(int n, int k) { return Track(n).BoardLabels[k - 2]; }
+    TShape* RailOf(int n) { return Track(n).Rail; }
+    TdxfPictureButton* TrainOf(int n) { return Track(n).Train; }
+    TLMDHiTimer* TrainTimerOf(int n) { return Track(n).Timer; }
+    // MediaPlayer1..MediaPlayer8 (k = 1..8): 1..4 are the tracks' first players, 5..8 their second.
+    TMediaPlayer* PlayerOf(int k) { return Track((k - 1) % 4 + 1).Players[(k - 1) / 4]; }
+    TDBMemo* TimetableMemoOf(int n) { return Track(n).Memo; }
+    TdxfOutlookGroup* TimetablePageOf(int n) { return Track(n).Page; }
+    TClearPanel* HomeOf(int n) { return Track(n).Home; }
     void RunVoice(int n, TObject* Sender); // Voice1Click..Voice4Click
 
     // The settings file beside the program.

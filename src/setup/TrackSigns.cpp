@@ -36,5 +36,9 @@ void TMainForm1::CreateTrackSigns() {
         case 3: Info03 = sign; Info03_00 = shape; Info03_01 = line; Info03_02 = direction; Info03_03 = number; Info03_04 = noriba; break;
         default: Info04 = sign; Info04_00 = shape; Info04_01 = line; Info04_02 = direction; Info04_03 = number; Info04_04 = noriba; break;
         }
+        TrackControls& t = Track(n);
+        t.Sign = sign;
+        t.SignShape = shape;
+        t.SignLabels = {line, direction, number, noriba};
     }
 }

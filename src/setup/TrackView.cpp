@@ -79,6 +79,19 @@ void TMainForm1::CreateTrackView() {
     ImageList0 = Create<TImageList>(kTileWidth, kTileHeight);
     ImageList1 = Create<TImageList>(18, 26);
     ImageList2 = Create<TImageList>(18, 26);
+
+    const std::array trains{Train01, Train02, Train03, Train04};
+    for (int i = 0; i < 4; ++i) {
+        Tracks[i].Train = trains[i];
+        Tracks[i].Rail = *rails[i];
+        Tracks[i].Home = i < 2 ? Home01 : Home02;
+    }
+    Tracks[1].Door = Door02;
+    Tracks[1].DoorSurface = iDoor02;
+    Tracks[1].DoorFrames = ImageList1;
+    Tracks[3].Door = Door04;
+    Tracks[3].DoorSurface = iDoor04;
+    Tracks[3].DoorFrames = ImageList2;
 }
 
 void TMainForm1::CreateTimetablePages() {
@@ -96,6 +109,8 @@ void TMainForm1::CreateTimetablePages() {
                                     AnsiString("ZIKOKU") + IntToStr(i + 1));
         (*memos[i])->setReadOnlyLook(0x80FFFF, 0x464646, 11, true);
         (*pages[i])->setChild(*memos[i]);
+        Tracks[i].Page = *pages[i];
+        Tracks[i].Memo = *memos[i];
     }
 }
 
