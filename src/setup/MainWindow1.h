@@ -230,6 +230,19 @@ public:
     void SelectVoice(TDirectSS* control);
 
 private:
+    // The station loader's steps, in the order Button0Click runs them.
+    void QuietAndCoverTrackView();
+    void ParkTrains();
+    void ParkDoors();
+    void OpenLineStations();
+    TColor ShowStationSign();
+    void ShowFloorAndRails(TColor color);
+    void ListTransferLines();
+    void ListNearbyStations();
+    void BuildStopSchedules();
+    void OpenTrainTypes();
+    void ShowCurrentStationPhotos();
+
     void StartUpHintsAndClocks();
     void CloseSoundsAndMotion();
     // The form description, one piece per area, in stacking order.

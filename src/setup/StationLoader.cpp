@@ -59,15 +59,50 @@ void ShowNeighbour(TQuery* stations, int direction, TLabel* nameJ, TLabel* nameE
 } // namespace
 
 void TMainForm1::Button0Click(TObject* Sender) {
-    TQuery* stations = DataForm1->Query0;
-    TQuery* byName = DataForm1->QueryA;
     auto progress = [this] { ProgressBar1->StepIt(); };
+    QuietAndCoverTrackView();
+    progress();
+    ParkTrains();
+    progress();
+    ParkDoors();
+    progress();
+    OpenLineStations();
+    progress();
+    const TColor color = ShowStationSign();
+    progress();
+    ShowFloorAndRails(color);
+    progress();
+    ListTransferLines();
+    progress();
+    ListNearbyStations();
+    progress();
+    BuildStopSchedules();
+    progress();
+    for (int n = 1; n <= 4; ++n) BuildPassSchedule(n);
+    progress();
+    OpenTrainTypes();
+    progress();
+    DrawPlatformTiles();
+    progress();
+    ApplyPlatformLayout();
+    progress();
+    Button1Click(Sender);
+    SetTimetableCaptions();
+    progress();
+    Button2Click(Sender);
+    progress();
+    ScrollBox1->setTop(kShownTop);
+    progress();
+    BuildTurnSchedules();
+    ShowCurrentStationPhotos();
+}
 
-    // 1. Stop the sounds, reselect the voices, take the track view out of sight.
+// Stops the sounds, reselects the voices and takes the track view out of sight.
+void TMainForm1::QuietAndCoverTrackView() {
     if (S01->Checked()) {
-        for (TMediaPlayer* p : {MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4}) {
+        for (TrackControls& t : Tracks) {
             try {
-                p->Stop();
+                t.Players[0]->Stop();
             } catch (...) {
                 // A player that is not open cannot stop.
             }
@@ -78,61 +113,70 @@ void TMainForm1::Button0Click(TObject* Sender) {
     ProgressBar1->setPosition(0);
     ScrollBox1->setTop(kHiddenTop);
     Panel00->Repaint();
-    progress();
+}
 
-    // 2. Park the trains.
-    for (int n = 1; n <= 4; ++n) {
-        TLMDHiTimer* t = TrainTimerOf(n);
-        t->setTag(0);
-        t->setEnabled(false);
-        t->setInterval(10);
-        TrainOf(n)->setLeft(kParkedLeft);
+void TMainForm1::ParkTrains() {
+    for (TrackControls& t : Tracks) {
+        t.Timer->setTag(0);
+        t.Timer->setEnabled(false);
+        t.Timer->setInterval(10);
+        t.Train->setLeft(kParkedLeft);
     }
-    for (int n = 1; n <= 4; ++n) {
-        TrainOf(n)->setTag(0);
-        NoPassing(n) = true;
+    for (TrackControls& t : Tracks) {
+        t.Train->setTag(0);
+        *t.NoPassing = true;
     }
-    progress();
+}
 
-    // 3. Park the door overlays and whiten their surfaces.
-    Door02t->setEnabled(false);
-    Door02->setLeft(kParkedLeft);
-    Door04t->setEnabled(false);
-    Door04->setLeft(kParkedLeft);
-    for (auto [panel, surface] : {std::pair{Door02, iDoor02}, std::pair{Door04, iDoor04}}) {
-        panel->setChildGraphicsTrans(false);
-        surface->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
-        panel->setChildGraphicsTrans(true);
+// Parks the door overlays and whitens their surfaces.
+void TMainForm1::ParkDoors() {
+    for (TrackControls& t : Tracks) {
+        if (!t.Door) continue;
+        t.DoorTimer->setEnabled(false);
+        t.Door->setLeft(kParkedLeft);
     }
-    progress();
+    for (TrackControls& t : Tracks) {
+        if (!t.Door) continue;
+        t.Door->setChildGraphicsTrans(false);
+        t.DoorSurface->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
+        t.Door->setChildGraphicsTrans(true);
+    }
+}
 
-    // 4. The line's stations, standing on the one asked for (else on the first).
+// The line's stations, standing on the one asked for (else on the first).
+void TMainForm1::OpenLineStations() {
+    TQuery* stations = DataForm1->Query0;
     stations->Run(kStationsOfLine, {NowRosen});
     stations->Locate("EKI_J", NowEki);
-    progress();
+}
 
-    // 5. Station sign.
+// Names, colour and neighbours of the station; returns the line colour.
+TColor TMainForm1::ShowStationSign() {
+    TQuery* stations = DataForm1->Query0;
     Info00_01->setCaption(stations->FieldAsString("EKI_J"));
     Info00_02->setCaption(stations->FieldAsString("EKI_E"));
     const TColor color = static_cast<TColor>(stations->FieldAsInteger("COLOR"));
     Info00_07->setBrushColor(color);
     Info00_08->setBrushColor(color);
-    for (int n = 1; n <= 4; ++n) TrackSignShape(n)->setBrushColor(color);
+    for (TrackControls& t : Tracks) t.SignShape->setBrushColor(color);
     ShowNeighbour(stations, -1, Info00_03, Info00_04, Info00_04_1);
     ShowNeighbour(stations, +1, Info00_05, Info00_06, Info00_06_1);
-    progress();
+    return color;
+}
 
-    // 6. Floor caption and rails.
-    const int floor = stations->FieldAsInteger("FLOOR");
+void TMainForm1::ShowFloorAndRails(TColor color) {
+    const int floor = DataForm1->Query0->FieldAsInteger("FLOOR");
     for (const Floor& f : kFloors) {
         if (f.floor != floor) continue;
         GradBox1->setCaption(f.caption);
         GradBox1->setTopColor(f.top);
     }
-    for (int n = 1; n <= 4; ++n) RailOf(n)->setPenColor(color);
-    progress();
+    for (TrackControls& t : Tracks) t.Rail->setPenColor(color);
+}
 
-    // 7. Transfer list: the station on each of its lines, the current line selected.
+// The transfer list: the station on each of its lines, the current line selected.
+void TMainForm1::ListTransferLines() {
+    TQuery* byName = DataForm1->QueryA;
     byName->Run(kStationsByName, {NowEki});
     MultiColComboBox1->Clear();
     int selected = 0;
@@ -143,48 +187,34 @@ void TMainForm1::Button0Click(TObject* Sender) {
     }
     MultiColComboBox1->setItemIndex(selected);
     byName->Close();
-    progress();
+}
 
-    // 8. Transfer list: the nearby stations.
-    for (const AnsiString& name : SplitCommaList(stations->FieldAsString("RINSETU"))) {
+// The transfer list: the nearby stations.
+void TMainForm1::ListNearbyStations() {
+    TQuery* byName = DataForm1->QueryA;
+    for (const AnsiString& name : SplitCommaList(DataForm1->Query0->FieldAsString("RINSETU"))) {
         byName->Run(kStationsByName, {name});
         for (; !byName->Eof(); byName->Next())
             MultiColComboBox1->Add(
                 {byName->FieldAsString("ROSEN_J"), byName->FieldAsString("EKI_J"), "(" + NowEki + SJ("駅隣接)")});
         byName->Close();
     }
-    progress();
+}
 
-    // 9., 10. Stop and passing schedules, first board fill.
+// Stop schedules and the first fill of the boards.
+void TMainForm1::BuildStopSchedules() {
     for (int n = 1; n <= 4; ++n) {
         BuildStopSchedule(n);
         FillDepartureBoard(n);
     }
-    progress();
-    for (int n = 1; n <= 4; ++n) BuildPassSchedule(n);
-    progress();
+}
 
-    // 11. Train types of the line for each track.
+// The train types of the line for each track.
+void TMainForm1::OpenTrainTypes() {
     for (int n = 1; n <= 4; ++n) DataForm1->TrainQueryOf(n)->Run(kTrainsOfLine, {NowRosen});
-    progress();
+}
 
-    // 12.-15. Platform view, special stations, standing trains.
-    DrawPlatformTiles();
-    progress();
-    ApplyPlatformLayout();
-    progress();
-    Button1Click(Sender);
-    SetTimetableCaptions();
-    progress();
-    Button2Click(Sender);
-    progress();
-
-    // 16. Uncover the new station.
-    ScrollBox1->setTop(kShownTop);
-    progress();
-
-    // 17. Terminating trains; 18. the station's photos.
-    BuildTurnSchedules();
+void TMainForm1::ShowCurrentStationPhotos() {
     CheckPathPart(NowRosen);
     CheckPathPart(NowEki);
     ShowStationPhotos(AppDir + "/Picture/" + NowRosen + "/" + NowEki);
