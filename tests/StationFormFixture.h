@@ -10,23 +10,18 @@
 #include "MainWindow1.h"
 #include "SoundRecording.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// The sample network (database, pictures, sounds, tiles), generated once per
-// test run by the network tool; the folder serves as program folder.
+// The program folder of the build, where the test fixture sample_network has
+// written the sample network (database, pictures, sounds, tiles); empty when
+// it is not there. Tests read it and write nothing into it.
 inline const std::string& SampleNetworkDir() {
-    static QTemporaryDir dir;
-    static bool made = [] {
-        QProcess tool;
-        tool.start(QStringLiteral(VELKARO_BIN_DIR "/../tools/make_network"), {dir.path(), dir.path() + "/Velkaro.db"});
-        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }();
-    static const std::string path = made ? dir.path().toStdString() : std::string();
+    static const std::string path =
+        QFile::exists(QStringLiteral(VELKARO_BIN_DIR "/Velkaro.db")) ? std::string(VELKARO_BIN_DIR) : std::string();
     return path;
 }
 

@@ -1,7 +1,7 @@
 // A whole service day at stations of the sample network, on virtual time,
 // with recording sound and speech. Used by a test and by a benchmark.
 //
-//   ServiceDay day;                        // generates the network
+//   ServiceDay day;                        // the sample network of the build
 //   day.Open("暁線", "銀河広場", 4, 50);    // loads the station at 04:50:00
 //   day.Run(3600 * 1000);                  // one hour of the station
 //   day.Load("渚線", "時計塔");             // another station on the way
@@ -20,8 +20,7 @@
 #include "SpeechRecording.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 #include <sqlite3.h>
 
 #include <memory>
@@ -31,15 +30,12 @@
 
 class ServiceDay {
 public:
-    ServiceDay() {
-        if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
-        programDir = dir_.path().toStdString();
-        dbPath = programDir + "/Velkaro.db";
-        QProcess gen;
-        gen.start(QString::fromUtf8(VELKARO_BIN_DIR "/../tools/make_network"),
-                  {QString::fromStdString(programDir), QString::fromStdString(dbPath)});
-        if (!gen.waitForFinished(120000) || gen.exitStatus() != QProcess::NormalExit || gen.exitCode() != 0)
-            throw std::runtime_error("make_network failed: " + gen.readAllStandardError().toStdString());
+    // Reads the sample network in the build's program folder (written by the
+    // test fixture sample_network or scripts/make-network); writes nothing there.
+    ServiceDay() : programDir(VELKARO_BIN_DIR), dbPath(programDir + "/Velkaro.db") {
+        if (!QFile::exists(QString::fromStdString(dbPath)))
+            throw std::runtime_error("no sample network: " + dbPath +
+                                     " is missing (ctest -R sample_network or scripts/make-network writes it)");
     }
 
     ~ServiceDay() {
@@ -115,6 +111,5 @@ public:
     TDataForm1* data = nullptr;
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<TApplication> app_;
 };
