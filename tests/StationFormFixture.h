@@ -8,7 +8,6 @@
 #include "DataWindow1.h"
 #include "Forms.h"
 #include "MainWindow1.h"
-#include "SoundRecording.h"
 
 #include <QFile>
 
@@ -30,11 +29,10 @@ protected:
     void SetUp() override {
         VirtualTimeTest::SetUp();
         LocalTime::SetFake(12, 0, 0);
-        InstallSoundBackend(&sound);
+        env.UseRecordingSound();
     }
     void TearDown() override {
         app.reset();
-        InstallSoundBackend(nullptr);
         VirtualTimeTest::TearDown();
     }
 
@@ -59,7 +57,7 @@ protected:
         return out;
     }
 
-    RecordingSoundBackend sound;
+    RecordingSoundBackend& sound = env.sound;
     fixture::FixtureDb db;
     std::unique_ptr<TApplication> app;
     TDataForm1* data = nullptr;

@@ -8,6 +8,8 @@
 //   day.errors                              // every message of the error dialog
 #pragma once
 
+#include "TestEnvironment.h"
+
 #include "DataWindow1.h"
 #include "ErrorDialog.h"
 #include "Forms.h"
@@ -16,8 +18,6 @@
 #include "Query.h"
 #include "Random.h"
 #include "Scheduler.h"
-#include "SoundRecording.h"
-#include "SpeechRecording.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,13 +38,7 @@ public:
                                      " is missing (ctest -R sample_network or scripts/make-network writes it)");
     }
 
-    ~ServiceDay() {
-        app_.reset();
-        InstallSoundBackend(nullptr);
-        InstallSpeechEngine(nullptr);
-        SetErrorDialogHook(nullptr);
-        LocalTime::UseReal();
-    }
+    ~ServiceDay() { app_.reset(); }
 
     // The station with the most timetable text (stops and passing trains), as "line|station" in UTF-8.
     std::pair<std::string, std::string> BusiestStation() const {
@@ -68,12 +62,10 @@ public:
     // Creates the main window on virtual time at h:m:00 and shows it with the
     // station saved as the last one (the first load).
     void Open(const std::string& lineUtf8, const std::string& stationUtf8, int h, int m) {
-        Scheduler::UseVirtual();
         LocalTime::SetFake(h, m, 0);
         Random::SetSeed(1);
-        SetErrorDialogHook([this](const AnsiString& msg) { errors.push_back(msg.ToUtf8()); });
-        if (!realSound) InstallSoundBackend(&sound);
-        InstallSpeechEngine(&speech);
+        if (!realSound) env.UseRecordingSound();
+        env.UseRecordingSpeech();
         TQuery::SetDatabasePath(dbPath);
         app_ = std::make_unique<TApplication>();
         app_->CreateForm(form);
@@ -101,12 +93,13 @@ public:
         }
     }
 
+    TestEnvironment env; // virtual time from construction on
     std::string programDir, dbPath;
     // Set before Open: the players use the SDL back end instead of the recording one.
     bool realSound = false;
-    RecordingSoundBackend sound;
-    RecordingSpeechEngine speech;
-    std::vector<std::string> errors;
+    RecordingSoundBackend& sound = env.sound;
+    RecordingSpeechEngine& speech = env.speech;
+    std::vector<std::string>& errors = env.errors;
     TMainForm1* form = nullptr;
     TDataForm1* data = nullptr;
 
