@@ -1,6 +1,6 @@
 // A whole service day at the busiest station of the sample network on the
 // virtual scheduler: how much faster than real time it runs.
-#include "../tests/ServiceDay.h"
+#include "ServiceDay.h"
 
 #include <benchmark/benchmark.h>
 

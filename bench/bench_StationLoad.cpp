@@ -1,5 +1,6 @@
-// A full station load, station after station of the sample network (generated
-// into a temporary folder by the network tool); one iteration loads one station.
+// A full station load, station after station of the sample network in the
+// build's program folder (ctest -R sample_network or scripts/make-network
+// writes it); one iteration loads one station.
 #include "DataWindow1.h"
 #include "Forms.h"
 #include "LocalTime.h"
@@ -10,8 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <cstdlib>
 #include <memory>
@@ -25,14 +25,12 @@ static void BM_StationLoad(benchmark::State& state) {
     static std::unique_ptr<QApplication> qt;
     if (!QCoreApplication::instance()) qt = std::make_unique<QApplication>(argc, argv);
 
-    QTemporaryDir dir;
-    QProcess tool;
-    tool.start(QStringLiteral(VELKARO_BIN_DIR "/../tools/make_network"), {dir.path(), dir.path() + "/Velkaro.db"});
-    if (!tool.waitForFinished(120000) || tool.exitCode() != 0) {
-        state.SkipWithError("make_network failed");
+    const QString dir = QStringLiteral(VELKARO_BIN_DIR);
+    if (!QFile::exists(dir + "/Velkaro.db")) {
+        state.SkipWithError("no sample network in " VELKARO_BIN_DIR);
         return;
     }
-    TQuery::SetDatabasePath((dir.path() + "/Velkaro.db").toStdString());
+    TQuery::SetDatabasePath((dir + "/Velkaro.db").toStdString());
     LocalTime::SetFake(8, 15, 0);
 
     auto app = std::make_unique<TApplication>();
@@ -41,7 +39,7 @@ static void BM_StationLoad(benchmark::State& state) {
     app->CreateForm(data);
     app->CreateForm(form);
     form->S02->setChecked(false);
-    form->AppDir = AnsiString::FromQString(dir.path());
+    form->AppDir = AnsiString::FromQString(dir);
 
     const auto& rows = network::StationRows();
     size_t next = 0;

@@ -9,7 +9,7 @@
 //   cd build-asan
 //   LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 //     ./bin/velkaro_week [DAYS]        (with both settings in its environment)
-#include "../tests/ServiceDay.h"
+#include "ServiceDay.h"
 #include "StationTable.h"
 
 #include <QApplication>

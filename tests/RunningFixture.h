@@ -105,9 +105,9 @@ protected:
         Exec(db, "INSERT INTO Train VALUES ('ESCAPE', '../T2', 'Bad', '../S2', '20')");
         sqlite3_close(db);
 
-        InstallSoundBackend(&sound);
+        env.UseRecordingSound();
         sound.checkFiles = true;
-        InstallSpeechEngine(&speech);
+        env.UseRecordingSpeech();
         Random::SetSeed(1);
         LocalTime::SetFake(9, 58, 30);
         TQuery::SetDatabasePath(dbPath);
@@ -133,8 +133,6 @@ protected:
 
     void TearDown() override {
         app.reset();
-        InstallSoundBackend(nullptr);
-        InstallSpeechEngine(nullptr);
         VirtualTimeTest::TearDown();
     }
 
@@ -168,8 +166,8 @@ protected:
     QTemporaryDir dir;
     QString appDir;
     std::string dbPath;
-    RecordingSoundBackend sound;
-    RecordingSpeechEngine speech;
+    RecordingSoundBackend& sound = env.sound;
+    RecordingSpeechEngine& speech = env.speech;
     std::unique_ptr<TApplication> app;
     TMainForm1* form = nullptr;
     TDataForm1* data = nullptr;

@@ -1,5 +1,8 @@
-// Virtual time and a recording error dialog for the timing tests.
+// Virtual time and a recording error dialog for the timing tests (the fakes
+// of the platform edge are there to switch on: env.UseRecordingSound()...).
 #pragma once
+
+#include "TestEnvironment.h"
 
 #include "ErrorDialog.h"
 #include "LocalTime.h"
@@ -11,18 +14,7 @@
 
 class VirtualTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Scheduler::UseVirtual();
-        SetErrorDialogHook([this](const AnsiString& m) {
-            errors.push_back(m.ToUtf8());
-            if (onError) onError();
-        });
-    }
-    void TearDown() override {
-        SetErrorDialogHook(nullptr);
-        LocalTime::UseReal();
-    }
-
-    std::vector<std::string> errors;
-    std::function<void()> onError;  // runs inside the "dialog", as its message loop would
+    TestEnvironment env;
+    std::vector<std::string>& errors = env.errors;
+    std::function<void()>& onError = env.onError; // runs inside the "dialog", as its message loop would
 };

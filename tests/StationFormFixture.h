@@ -8,25 +8,19 @@
 #include "DataWindow1.h"
 #include "Forms.h"
 #include "MainWindow1.h"
-#include "SoundRecording.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// The sample network (database, pictures, sounds, tiles), generated once per
-// test run by the network tool; the folder serves as program folder.
+// The program folder of the build, where the test fixture sample_network has
+// written the sample network (database, pictures, sounds, tiles); empty when
+// it is not there. Tests read it and write nothing into it.
 inline const std::string& SampleNetworkDir() {
-    static QTemporaryDir dir;
-    static bool made = [] {
-        QProcess tool;
-        tool.start(QStringLiteral(VELKARO_BIN_DIR "/../tools/make_network"), {dir.path(), dir.path() + "/Velkaro.db"});
-        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }();
-    static const std::string path = made ? dir.path().toStdString() : std::string();
+    static const std::string path =
+        QFile::exists(QStringLiteral(VELKARO_BIN_DIR "/Velkaro.db")) ? std::string(VELKARO_BIN_DIR) : std::string();
     return path;
 }
 
@@ -35,11 +29,10 @@ protected:
     void SetUp() override {
         VirtualTimeTest::SetUp();
         LocalTime::SetFake(12, 0, 0);
-        InstallSoundBackend(&sound);
+        env.UseRecordingSound();
     }
     void TearDown() override {
         app.reset();
-        InstallSoundBackend(nullptr);
         VirtualTimeTest::TearDown();
     }
 
@@ -64,7 +57,7 @@ protected:
         return out;
     }
 
-    RecordingSoundBackend sound;
+    RecordingSoundBackend& sound = env.sound;
     fixture::FixtureDb db;
     std::unique_ptr<TApplication> app;
     TDataForm1* data = nullptr;

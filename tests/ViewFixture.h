@@ -12,8 +12,7 @@
 #include "MapWindow1.h"
 #include "Random.h"
 #include "Scheduler.h"
-#include "SoundRecording.h"
-#include "SpeechRecording.h"
+#include "TestEnvironment.h"
 #include "TrackView.h"
 
 #include <QDir>
@@ -30,19 +29,11 @@ protected:
     static QRgb TileColor(int i) { return qRgb(10 + 20 * i, 200 - 15 * i, 7 * i); }
 
     void SetUp() override {
-        Scheduler::UseVirtual();
         LocalTime::SetFake(10, 0, 0);
-        InstallSpeechEngine(&speech);
-        InstallSoundBackend(&sound);
-        SetErrorDialogHook([this](const AnsiString& m) { errors.push_back(m.ToUtf8()); });
+        env.UseRecordingSpeech();
+        env.UseRecordingSound();
     }
-    void TearDown() override {
-        app.reset();
-        InstallSpeechEngine(nullptr);
-        InstallSoundBackend(nullptr);
-        SetErrorDialogHook(nullptr);
-        LocalTime::UseReal();
-    }
+    void TearDown() override { app.reset(); }
 
     void WriteTiles(int count = 11) {
         QDir(QString::fromStdString(db.Dir())).mkpath("Form");
@@ -87,10 +78,11 @@ protected:
         TObject* sender;
     };
 
+    TestEnvironment env;
     fixture::FixtureDb db;
-    RecordingSpeechEngine speech;
-    RecordingSoundBackend sound;
-    std::vector<std::string> errors;
+    RecordingSpeechEngine& speech = env.speech;
+    RecordingSoundBackend& sound = env.sound;
+    std::vector<std::string>& errors = env.errors;
     std::vector<Load> loads;
     std::unique_ptr<TApplication> app;
     TMainForm1* f = nullptr;

@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(ViewTest, RouteMapHotSpotsCoverTheStationMarks) {
     const QString map = VELKARO_BIN_DIR "/Form/RouteMap.png";
-    if (!QFile::exists(map)) GTEST_SKIP() << "no sample network in " VELKARO_BIN_DIR;
+    ASSERT_TRUE(QFile::exists(map)) << "no sample network in " VELKARO_BIN_DIR;
     Start();
     f->AppDir = VELKARO_BIN_DIR;
     app->CreateForm(MapForm1);

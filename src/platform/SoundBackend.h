@@ -1,6 +1,6 @@
 // What the media players need of a sound back end, one player channel each
 // (0..7). The SDL back end is the default; a test can install another one,
-// e.g. RecordingSoundBackend (SoundRecording.h).
+// e.g. RecordingSoundBackend (tests/support/SoundRecording.h).
 //
 // Contract for a back end:
 // - Open(channel, path) loads the file, replacing (and silencing, without an

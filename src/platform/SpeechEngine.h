@@ -1,7 +1,7 @@
 // What the speech controls (TDirectSS) need of a speech engine. Controls are
 // numbered 1..4; control n speaks on speech channel n. The espeak-ng engine
 // (SpeechEspeak.h) is the default; a test can install another one, e.g.
-// RecordingSpeechEngine (SpeechRecording.h). All calls come from the main thread.
+// RecordingSpeechEngine (tests/support/SpeechRecording.h). All calls come from the main thread.
 #pragma once
 
 #include <string>

@@ -1,12 +1,14 @@
 // A whole service day at stations of the sample network, on virtual time,
 // with recording sound and speech. Used by a test and by a benchmark.
 //
-//   ServiceDay day;                        // generates the network
+//   ServiceDay day;                        // the sample network of the build
 //   day.Open("暁線", "銀河広場", 4, 50);    // loads the station at 04:50:00
 //   day.Run(3600 * 1000);                  // one hour of the station
 //   day.Load("渚線", "時計塔");             // another station on the way
 //   day.errors                              // every message of the error dialog
 #pragma once
+
+#include "TestEnvironment.h"
 
 #include "DataWindow1.h"
 #include "ErrorDialog.h"
@@ -16,12 +18,9 @@
 #include "Query.h"
 #include "Random.h"
 #include "Scheduler.h"
-#include "SoundRecording.h"
-#include "SpeechRecording.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 #include <sqlite3.h>
 
 #include <memory>
@@ -31,24 +30,15 @@
 
 class ServiceDay {
 public:
-    ServiceDay() {
-        if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
-        programDir = dir_.path().toStdString();
-        dbPath = programDir + "/Velkaro.db";
-        QProcess gen;
-        gen.start(QString::fromUtf8(VELKARO_BIN_DIR "/../tools/make_network"),
-                  {QString::fromStdString(programDir), QString::fromStdString(dbPath)});
-        if (!gen.waitForFinished(120000) || gen.exitStatus() != QProcess::NormalExit || gen.exitCode() != 0)
-            throw std::runtime_error("make_network failed: " + gen.readAllStandardError().toStdString());
+    // Reads the sample network in the build's program folder (written by the
+    // test fixture sample_network or scripts/make-network); writes nothing there.
+    ServiceDay() : programDir(VELKARO_BIN_DIR), dbPath(programDir + "/Velkaro.db") {
+        if (!QFile::exists(QString::fromStdString(dbPath)))
+            throw std::runtime_error("no sample network: " + dbPath +
+                                     " is missing (ctest -R sample_network or scripts/make-network writes it)");
     }
 
-    ~ServiceDay() {
-        app_.reset();
-        InstallSoundBackend(nullptr);
-        InstallSpeechEngine(nullptr);
-        SetErrorDialogHook(nullptr);
-        LocalTime::UseReal();
-    }
+    ~ServiceDay() { app_.reset(); }
 
     // The station with the most timetable text (stops and passing trains), as "line|station" in UTF-8.
     std::pair<std::string, std::string> BusiestStation() const {
@@ -72,12 +62,10 @@ public:
     // Creates the main window on virtual time at h:m:00 and shows it with the
     // station saved as the last one (the first load).
     void Open(const std::string& lineUtf8, const std::string& stationUtf8, int h, int m) {
-        Scheduler::UseVirtual();
         LocalTime::SetFake(h, m, 0);
         Random::SetSeed(1);
-        SetErrorDialogHook([this](const AnsiString& msg) { errors.push_back(msg.ToUtf8()); });
-        if (!realSound) InstallSoundBackend(&sound);
-        InstallSpeechEngine(&speech);
+        if (!realSound) env.UseRecordingSound();
+        env.UseRecordingSpeech();
         TQuery::SetDatabasePath(dbPath);
         app_ = std::make_unique<TApplication>();
         app_->CreateForm(form);
@@ -105,16 +93,16 @@ public:
         }
     }
 
+    TestEnvironment env; // virtual time from construction on
     std::string programDir, dbPath;
     // Set before Open: the players use the SDL back end instead of the recording one.
     bool realSound = false;
-    RecordingSoundBackend sound;
-    RecordingSpeechEngine speech;
-    std::vector<std::string> errors;
+    RecordingSoundBackend& sound = env.sound;
+    RecordingSpeechEngine& speech = env.speech;
+    std::vector<std::string>& errors = env.errors;
     TMainForm1* form = nullptr;
     TDataForm1* data = nullptr;
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<TApplication> app_;
 };
