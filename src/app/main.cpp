@@ -6,12 +6,10 @@
 
 #include "ErrorDialog.h"
 #include "Exception.h"
-
-#include <QApplication>
+#include "WindowSystem.h"
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    TWindowSystem windows(argc, argv);
     TApplication app;
     try {
         app.Initialize();

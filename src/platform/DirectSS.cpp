@@ -3,6 +3,8 @@
 #include "Exception.h"
 #include "SpeechEngine.h"
 
+#include <QString>
+
 namespace {
 TDirectSS* controls[AudioDevice::kSpeechChannels] = {};
 } // namespace
@@ -36,6 +38,12 @@ const SpeechVoice& TDirectSS::voice(int i) const {
 std::wstring TDirectSS::ProductName(int i) const { return voice(i).productName; }
 int TDirectSS::Gender(int i) const { return voice(i).gender; }
 int TDirectSS::LanguageID(int i) const { return voice(i).languageId; }
+
+AnsiString TDirectSS::VoiceLabel(int i) const {
+    const SpeechVoice& v = voice(i);
+    return AnsiString::FromQString(QString::fromStdWString(v.productName)) + "-" + IntToStr(v.gender) + "-" +
+           IntToStr(v.languageId);
+}
 
 void TDirectSS::Select(int i) { engine_->Select(control_, i); }
 

@@ -4,6 +4,7 @@
 // each taking the lowest free control number when it is created.
 #pragma once
 
+#include "AnsiString.h"
 #include "Classes.h"
 
 #include <string>
@@ -24,6 +25,8 @@ public:
     std::wstring ProductName(int i) const;
     int Gender(int i) const;
     int LanguageID(int i) const;
+    // Voice i as the voice list shows it: "<product>-<gender>-<language>".
+    AnsiString VoiceLabel(int i) const;
 
     // Later Speak calls use voice i; 0 or a number outside the list keeps
     // the previous voice.

@@ -1,6 +1,8 @@
 #include "Paths.h"
 #include "Exception.h"
 
+#include <QCoreApplication>
+
 std::string LocalPath(const AnsiString& programPath) {
     std::string s = programPath.str();
     // Only single-byte backslashes: the second byte of a CP932 character may be 0x5C.
@@ -27,4 +29,10 @@ void CheckPathPart(const AnsiString& name) {
         if (c == '\\') bad = true;
     }
     if (bad) throw Exception(SJ("不正な名前です: ") + name);
+}
+
+AnsiString ProgramDir() {
+    QString dir = QCoreApplication::applicationDirPath();
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+    return AnsiString::FromQString(dir);
 }

@@ -10,3 +10,6 @@ std::string LocalPath(const AnsiString& programPath);
 // A name taken from data and used as one path part (line, station, file stem):
 // throws Exception when it contains '/', '\', a ".." part or a NUL byte.
 void CheckPathPart(const AnsiString& name);
+
+// The folder of the running executable, without a trailing separator (the root keeps its own).
+AnsiString ProgramDir();

@@ -6,10 +6,9 @@
 #include "Exception.h"
 #include "IniFile.h"
 #include "LocalTime.h"
+#include "Paths.h"
 #include "TrackView.h"
 #include "VoiceWindow1.h"
-
-#include <QCoreApplication>
 
 TMainForm1* MainForm1 = nullptr;
 
@@ -54,9 +53,7 @@ TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
     // 2. The program folder, without a trailing separator (the root keeps its own).
-    QString dir = QCoreApplication::applicationDirPath();
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
-    AppDir = AnsiString::FromQString(dir);
+    AppDir = ProgramDir();
     // 3.
     DoorStep2 = 0;
     DoorStep4 = 0;
@@ -127,10 +124,7 @@ void TMainForm1::FormShow(TObject* Sender) {
         // 2., 3. The list of installed voices, as the first control enumerates them.
         VoiceForm1->ComboBox1->Clear();
         for (int i = 1; i <= VoiceForm1->DirectSS1->EngineCount(); ++i) {
-            AnsiString label = AnsiString::FromQString(QString::fromStdWString(VoiceForm1->DirectSS1->ProductName(i))) +
-                               "-" + IntToStr(VoiceForm1->DirectSS1->Gender(i)) + "-" +
-                               IntToStr(VoiceForm1->DirectSS1->LanguageID(i));
-            VoiceForm1->ComboBox1->Add(label);
+            VoiceForm1->ComboBox1->Add(VoiceForm1->DirectSS1->VoiceLabel(i));
         }
         // 4. The default voice.
         VoiceForm1->ComboBox1->setItemIndex(VoiceForm1->ComboBox1->IndexOf("L&H TTS3000-1-1041"));

@@ -7,8 +7,6 @@
 #include "Network.h"
 #include "StationNames.h"
 
-#include <QPainter>
-
 TMapForm1* MapForm1 = nullptr;
 
 THotSpot::THotSpot(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
