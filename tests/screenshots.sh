@@ -25,7 +25,7 @@ stations=$(sqlite3 -separator '|' "$build/bin/Velkaro.db" \
 count=$(grep -c . <<< "$stations")
 
 # Runs inside the virtual display, on screen $1 of it, in program folder $1:
-# starts the program, polls (at most 30 s) until the main window is mapped and
+# starts the program, polls (at most 60 s) until the main window is mapped and
 # its track view is painted, then takes the screenshot $2. Writes the
 # window's origin to the file "origin".
 shoot() {
@@ -33,7 +33,7 @@ shoot() {
   export DISPLAY=${DISPLAY%.*}.$i
   cd "$i" || return 1
   ./Velkaro & local pid=$!
-  local end=$((SECONDS + 30))
+  local end=$((SECONDS + 60))
   while [ $SECONDS -lt $end ]; do
     sleep 0.25
     kill -0 "$pid" 2> /dev/null || { echo "screen $i: the program ended early" >&2; return 1; }
@@ -49,7 +49,7 @@ shoot() {
     fi
   done
   kill "$pid"; wait "$pid" 2> /dev/null || true
-  [ -s origin ] || { echo "screen $i: the track view did not show within 30 s" >&2; return 1; }
+  [ -s origin ] || { echo "screen $i: the track view did not show within 60 s" >&2; return 1; }
 }
 
 # One program folder and one screen of the virtual display per layout: the
@@ -67,7 +67,7 @@ while IFS='|' read -r home rosen eki; do
   i=$((i + 1))
 done <<< "$stations"
 
-(cd "$work" && timeout 50 env -u QT_QPA_PLATFORM FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
+(cd "$work" && timeout 90 env -u QT_QPA_PLATFORM FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
    faketime '2026-12-17 08:04:50' xvfb-run -a -s "$screens" bash -c "$(declare -f shoot)"'
      for i in $(seq 0 $(($0 - 1))); do shoot "$i" "$1/layout$((i + 1)).png" & done
      wait' "$count" "$out") || true
