@@ -12,7 +12,7 @@ unset QT_QPA_PLATFORM
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 cd "$(dirname "$bin")"
-timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+timeout 50 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   SDL_AUDIODRIVER=dummy FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "'"$(date +%F)"' 08:15:00" "'"$bin"'" &
   pid=$!
   for i in $(seq 1 60); do

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual display once for a station of each
-# platform layout, at a service hour, and takes a screenshot of the screen.
+# platform layout, at a service hour, waits until the station shows and takes
+# a screenshot of the screen. Each picture must show the track view (not the
+# black loading panel) and no colour-key magenta anywhere in the main window.
 # Usage: tests/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
-for tool in xvfb-run faketime import sqlite3 iconv; do
+for tool in xvfb-run faketime import convert xwininfo sqlite3 iconv; do
   command -v "$tool" > /dev/null || { echo "$tool is missing: no screenshots" >&2; exit 77; }
 done
 build=$(cd "$1" && pwd)
@@ -12,24 +14,80 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 [ -f "$build/bin/Velkaro.db" ] || QT_QPA_PLATFORM=offscreen "$build/tools/make_network" "$build/bin" "$build/bin/Velkaro.db"
 
-prog=$(mktemp -d)
-trap 'rm -rf "$prog"' EXIT
-cp -r "$build/bin/Velkaro" "$build/bin/Velkaro.db" "$build/bin/Form" "$build/bin/Train" "$build/bin/Sound" "$prog/"
+# In the build folder: the program finds its settings beside its executable,
+# so each folder gets a hard link of it (a symbolic one would lead back to bin).
+work=$(mktemp -d "$build/screenshots-run.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 # layout code -> a station of the sample network with it (line, station)
-stations=$(sqlite3 -separator '|' "$prog/Velkaro.db" \
+stations=$(sqlite3 -separator '|' "$build/bin/Velkaro.db" \
   "SELECT HOME, ROSEN_J, EKI_J FROM Station WHERE rowid IN (SELECT MIN(rowid) FROM Station GROUP BY HOME) ORDER BY HOME")
+count=$(grep -c . <<< "$stations")
+
+# Runs inside the virtual display, on screen $1 of it, in program folder $1:
+# starts the program, polls (at most 60 s) until the main window is mapped and
+# its track view is painted, then takes the screenshot $2. Writes the
+# window's origin to the file "origin".
+shoot() {
+  local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" x y mean
+  export DISPLAY=${DISPLAY%.*}.$i
+  cd "$i" || return 1
+  ./Velkaro & local pid=$!
+  local end=$((SECONDS + 60))
+  while [ $SECONDS -lt $end ]; do
+    sleep 0.25
+    kill -0 "$pid" 2> /dev/null || { echo "screen $i: the program ended early" >&2; return 1; }
+    xwininfo -name "$title" > win.txt 2> /dev/null || continue
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' win.txt)
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' win.txt)
+    import -window root "$shot"
+    # The track view (962x110 at 12,56) is grey; the loading panel is black.
+    mean=$(convert "$shot" -crop "962x110+$((x + 12))+$((y + 56))" -colorspace Gray -format "%[fx:mean]" info:)
+    if awk -v m="$mean" 'BEGIN { exit !(m > 0.15) }'; then
+      echo "$x $y" > origin
+      break
+    fi
+  done
+  kill "$pid"; wait "$pid" 2> /dev/null || true
+  [ -s origin ] || { echo "screen $i: the track view did not show within 60 s" >&2; return 1; }
+}
+
+# One program folder and one screen of the virtual display per layout: the
+# programs start side by side.
+screens=""
+i=0
+while IFS='|' read -r home rosen eki; do
+  mkdir "$work/$i"
+  cp "$build/bin/Velkaro.db" "$work/$i/"
+  ln "$build/bin/Velkaro" "$work/$i/Velkaro" 2> /dev/null || cp "$build/bin/Velkaro" "$work/$i/"
+  for f in Form Train Sound; do ln -s "$build/bin/$f" "$work/$i/$f"; done
+  printf '[SET]\r\nNOW_ROSEN=%s\r\nNOW_EKI=%s\r\nS01=0\r\nS02=0\r\n' "$rosen" "$eki" | iconv -f UTF-8 -t CP932 > "$work/$i/Velkaro.ini"
+  rm -f "$out/layout$((i + 1)).png"
+  screens="$screens -screen $i 1280x1024x24"
+  i=$((i + 1))
+done <<< "$stations"
+
+(cd "$work" && timeout 90 env -u QT_QPA_PLATFORM FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
+   faketime '2026-12-17 08:04:50' xvfb-run -a -s "$screens" bash -c "$(declare -f shoot)"'
+     for i in $(seq 0 $(($0 - 1))); do shoot "$i" "$1/layout$((i + 1)).png" & done
+     wait' "$count" "$out") || true
 
 status=0
 i=0
 while IFS='|' read -r home rosen eki; do
-  i=$((i + 1))
-  printf '[SET]\r\nNOW_ROSEN=%s\r\nNOW_EKI=%s\r\nS01=0\r\nS02=0\r\n' "$rosen" "$eki" | iconv -f UTF-8 -t CP932 > "$prog/Velkaro.ini"
-  shot="$out/layout$i.png"
+  shot="$out/layout$((i + 1)).png"
   echo "$home $rosen $eki -> $shot"
-  (cd "$prog" && env -u QT_QPA_PLATFORM FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy faketime '2026-12-17 08:04:50' \
-     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
-     './Velkaro & pid=$!; sleep 8; import -window root "$0"; kill $pid; wait $pid 2>/dev/null || true' "$shot") || status=1
-  [ -s "$shot" ] || { echo "no screenshot for $home" >&2; status=1; }
+  if [ ! -s "$work/$i/origin" ]; then
+    echo "$home: no screenshot" >&2; status=1; i=$((i + 1)); continue
+  fi
+  read -r x y < "$work/$i/origin"
+  # The track view is no flat fill: platforms, rails and the floor caption show.
+  spread=$(convert "$shot" -crop "962x110+$((x + 12))+$((y + 56))" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+  awk -v s="$spread" 'BEGIN { exit !(s + 0 > 0.05) }' || { echo "$home: the track view is blank (spread $spread)" >&2; status=1; }
+  # Colour-key magenta never reaches the screen.
+  magenta=$(convert "$shot" -crop "986x357+$x+$y" +repage -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' \
+    -colorspace Gray -format "%[fx:round(mean*w*h)]" info:)
+  [ "$magenta" = 0 ] || { echo "$home: $magenta magenta pixels in the main window" >&2; status=1; }
+  i=$((i + 1))
 done <<< "$stations"
 exit $status

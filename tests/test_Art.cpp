@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <cstring>
 
 namespace {
 
@@ -48,15 +47,12 @@ struct WavInfo {
     double seconds = 0;
 };
 
-uint32_t U32(const QByteArray& d, int at) {
-    uint32_t v;
-    std::memcpy(&v, d.constData() + at, 4);
-    return v;
-}
+// Little-endian fields of a RIFF header, byte by byte.
 uint16_t U16(const QByteArray& d, int at) {
-    uint16_t v;
-    std::memcpy(&v, d.constData() + at, 2);
-    return v;
+    return uint16_t(uint8_t(d.at(at)) | uint8_t(d.at(at + 1)) << 8);
+}
+uint32_t U32(const QByteArray& d, int at) {
+    return uint32_t(U16(d, at)) | uint32_t(U16(d, at + 2)) << 16;
 }
 
 WavInfo ReadWav(const QString& path) {

@@ -56,7 +56,8 @@ struct Event {
 };
 
 int HourOf(const std::string& item) {
-    EXPECT_TRUE(std::regex_match(item, std::regex("[0-2][0-9]:"))) << item;
+    static const std::regex hourItem("[0-2][0-9]:");
+    EXPECT_TRUE(std::regex_match(item, hourItem)) << item;
     int h = std::atoi(item.c_str());
     return h < 4 ? h + 24 : h;
 }
@@ -76,6 +77,7 @@ Timetable Parse(const StationRow& r, int track) {
         }
         EXPECT_GE(lines.size(), 2u) << r.code;
     }
+    static const std::regex twoDigitMinute("[0-5][0-9]");
     int lastMinute = -1;
     for (size_t i = 2; i < lines.size(); ++i) {
         auto items = Items(lines[i]);
@@ -84,7 +86,7 @@ Timetable Parse(const StationRow& r, int track) {
             const auto& e = items[k];
             EXPECT_TRUE(e.size() == 4 || e.size() == 6) << r.code << " entry " << e;
             std::string mm = e.substr(e.size() - 2);
-            EXPECT_TRUE(std::regex_match(mm, std::regex("[0-5][0-9]"))) << r.code << " " << e;
+            EXPECT_TRUE(std::regex_match(mm, twoDigitMinute)) << r.code << " " << e;
             int minute = hour * 60 + std::atoi(mm.c_str());
             EXPECT_GT(minute, lastMinute) << r.code << " track " << track << " out of order: " << e;
             lastMinute = minute;
@@ -250,21 +252,23 @@ TEST(Network, StationsInOrderWithUniqueNamesAndTheInterchangeShared) {
 TEST(Network, LayoutsFloorsPlatformsAndSignTexts) {
     std::set<std::string> homes;
     std::set<int> floors;
-    const std::regex homen("[^ ]+( [^ ]+)?方面");
+    static const std::regex homen("[^ ]+( [^ ]+)?方面");
+    static const std::regex digit("[0-9]");
+    static const std::regex platformStruct("0[14-8]+9");
     for (const auto& r : StationRows()) {
         homes.insert(r.home);
         floors.insert(r.floor);
         EXPECT_TRUE(std::regex_match(r.homen1, homen)) << r.code << " " << r.homen1;
         EXPECT_TRUE(std::regex_match(r.homen2, homen)) << r.code << " " << r.homen2;
-        EXPECT_TRUE(std::regex_match(r.noriba1, std::regex("[0-9]"))) << r.code;
-        EXPECT_TRUE(std::regex_match(r.noriba2, std::regex("[0-9]"))) << r.code;
+        EXPECT_TRUE(std::regex_match(r.noriba1, digit)) << r.code;
+        EXPECT_TRUE(std::regex_match(r.noriba2, digit)) << r.code;
         EXPECT_EQ(r.renrakuJ.empty(), r.renrakuE.empty()) << r.code;
         // Home01 serves tracks 1 and 2, Home02 tracks 3 and 4; the interchange
         // gives tracks 3 and 4 to line H.
         bool interchange = r.ekiJ == InterchangeName();
         for (auto [s, line] : {std::pair{&r.struct1, interchange ? 'A' : r.code[0]},
                                {&r.struct2, interchange ? 'H' : r.code[0]}}) {
-            EXPECT_TRUE(std::regex_match(*s, std::regex("0[14-8]+9"))) << r.code << " " << *s;
+            EXPECT_TRUE(std::regex_match(*s, platformStruct)) << r.code << " " << *s;
             for (const auto& t : LineByLetter(line).trains)
                 EXPECT_LT(t.length + 50, 150 * int(s->size())) << r.code << " " << t.image;
         }

@@ -3,6 +3,9 @@
 
 #include "PictureButton.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct ApproachCase {
@@ -11,6 +14,10 @@ struct ApproachCase {
     int endOffset;    // where it stands, relative to StopLeft
     int64_t stopMs;   // 0: not checked
 };
+
+void PrintTo(const ApproachCase& c, std::ostream* os) {
+    *os << "track " << c.track << " from " << c.distance << " px";
+}
 
 class RunningMotion : public RunningTest, public ::testing::WithParamInterface<ApproachCase> {};
 
@@ -27,7 +34,9 @@ TEST_P(RunningMotion, StoppingTrainStopsWhereAndWhenExpected) {
     const int64_t took = RunUntilStopped(c.track);
     EXPECT_FALSE(form->TrainTimerOf(c.track)->Enabled());
     EXPECT_EQ(Offset(c.track), c.endOffset);
-    if (c.stopMs) EXPECT_EQ(took, c.stopMs);
+    if (c.stopMs) {
+        EXPECT_EQ(took, c.stopMs);
+    }
     EXPECT_EQ(form->TrainTimerOf(c.track)->Interval(), 200);
     // Nothing moves afterwards.
     const int left = form->TrainOf(c.track)->Left();
@@ -40,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(EvenAndOdd, RunningMotion,
                                            ApproachCase{3, 4800, 0, 30335},  // rightwards, even
                                            ApproachCase{2, 4801, 1, 0},      // leftwards, odd: one short
                                            ApproachCase{4, 4801, 1, 0},      // rightwards, odd: one past
-                                           ApproachCase{1, 1000, 0, 0}));    // inside the braking rows
+                                           ApproachCase{1, 1000, 0, 0}),     // inside the braking rows
+                         [](const ::testing::TestParamInfo<ApproachCase>& info) {
+                             return "Track" + std::to_string(info.param.track) + "_From" +
+                                    std::to_string(info.param.distance) + "px";
+                         });
 
 TEST_F(RunningTest, DepartureFromTheStopRuns3200PxIn22560Ms) {
     for (int n : {1, 3}) {

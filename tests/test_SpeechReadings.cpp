@@ -33,7 +33,8 @@ TEST(SpeechReading, SmallKeAndKaInNamesAndYukiAfterADestination) {
 
 // A language switch in espeak-ng's phoneme mnemonics: "(en)", "(ja)", ...
 bool SwitchesLanguage(const std::string& phonemes) {
-    return std::regex_search(phonemes, std::regex(R"(\([a-z]{2,3}(-[a-z0-9]+)?\))"));
+    static const std::regex languageSwitch(R"(\([a-z]{2,3}(-[a-z0-9]+)?\))");
+    return std::regex_search(phonemes, languageSwitch);
 }
 
 std::wstring Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdWString(); }
