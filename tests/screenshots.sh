@@ -25,31 +25,39 @@ stations=$(sqlite3 -separator '|' "$build/bin/Velkaro.db" \
 count=$(grep -c . <<< "$stations")
 
 # Runs inside the virtual display, on screen $1 of it, in program folder $1:
-# starts the program, polls (at most 60 s) until the main window is mapped and
-# its track view is painted, then takes the screenshot $2. Writes the
-# window's origin to the file "origin".
+# starts the program, waits (at most 60 s) until the main window is mapped
+# and its track view is painted, saves the window's picture as $2 and checks
+# it. Writes "ok" or the fault to the file "result".
 shoot() {
-  local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" x y mean
+  local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" wid="" mean="" spread magenta
   export DISPLAY=${DISPLAY%.*}.$i
   cd "$i" || return 1
   ./Velkaro & local pid=$!
   local end=$((SECONDS + 60))
+  # Mapped: a cheap query; then the window alone is grabbed until the track
+  # view (962x110 at 12,56) turns from the black loading panel to grey.
   while [ $SECONDS -lt $end ]; do
-    sleep 0.25
-    kill -0 "$pid" 2> /dev/null || { echo "screen $i: the program ended early" >&2; return 1; }
-    xwininfo -name "$title" > win.txt 2> /dev/null || continue
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' win.txt)
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' win.txt)
-    import -window root "$shot"
-    # The track view (962x110 at 12,56) is grey; the loading panel is black.
-    mean=$(convert "$shot" -crop "962x110+$((x + 12))+$((y + 56))" -colorspace Gray -format "%[fx:mean]" info:)
-    if awk -v m="$mean" 'BEGIN { exit !(m > 0.15) }'; then
-      echo "$x $y" > origin
-      break
+    kill -0 "$pid" 2> /dev/null || { echo "the program ended early" > result; return 0; }
+    if [ -z "$wid" ]; then
+      wid=$(xwininfo -name "$title" 2> /dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p') || true
+      [ -n "$wid" ] || { sleep 0.1; continue; }
     fi
+    if import -window "$wid" "$shot" 2> /dev/null; then
+      mean=$(convert "$shot" -crop 962x110+12+56 -colorspace Gray -format "%[fx:mean]" info:)
+      awk -v m="$mean" 'BEGIN { exit !(m > 0.15) }' && break
+    fi
+    sleep 0.2
   done
   kill "$pid"; wait "$pid" 2> /dev/null || true
-  [ -s origin ] || { echo "screen $i: the track view did not show within 60 s" >&2; return 1; }
+  if [ $SECONDS -ge $end ]; then echo "the track view did not show within 60 s (mean ${mean:-none})" > result; return 0; fi
+  # The track view is no flat fill: platforms, rails and the floor caption show.
+  spread=$(convert "$shot" -crop 962x110+12+56 -colorspace Gray -format "%[fx:standard_deviation]" info:)
+  if ! awk -v s="$spread" 'BEGIN { exit !(s + 0 > 0.05) }'; then echo "the track view is blank (spread $spread)" > result; return 0; fi
+  # Colour-key magenta never reaches the screen.
+  magenta=$(convert "$shot" -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' \
+    -colorspace Gray -format "%[fx:round(mean*w*h)]" info:)
+  if [ "$magenta" != 0 ]; then echo "$magenta magenta pixels in the main window" > result; return 0; fi
+  echo ok > result
 }
 
 # One program folder and one screen of the virtual display per layout: the
@@ -76,18 +84,9 @@ status=0
 i=0
 while IFS='|' read -r home rosen eki; do
   shot="$out/layout$((i + 1)).png"
-  echo "$home $rosen $eki -> $shot"
-  if [ ! -s "$work/$i/origin" ]; then
-    echo "$home: no screenshot" >&2; status=1; i=$((i + 1)); continue
-  fi
-  read -r x y < "$work/$i/origin"
-  # The track view is no flat fill: platforms, rails and the floor caption show.
-  spread=$(convert "$shot" -crop "962x110+$((x + 12))+$((y + 56))" -colorspace Gray -format "%[fx:standard_deviation]" info:)
-  awk -v s="$spread" 'BEGIN { exit !(s + 0 > 0.05) }' || { echo "$home: the track view is blank (spread $spread)" >&2; status=1; }
-  # Colour-key magenta never reaches the screen.
-  magenta=$(convert "$shot" -crop "986x357+$x+$y" +repage -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' \
-    -colorspace Gray -format "%[fx:round(mean*w*h)]" info:)
-  [ "$magenta" = 0 ] || { echo "$home: $magenta magenta pixels in the main window" >&2; status=1; }
+  result=$(cat "$work/$i/result" 2> /dev/null || echo "no result")
+  echo "$home $rosen $eki -> $shot: $result"
+  [ "$result" = ok ] || status=1
   i=$((i + 1))
 done <<< "$stations"
 exit $status
