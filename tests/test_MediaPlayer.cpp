@@ -134,6 +134,39 @@ TEST_F(MediaPlayerTest, AFileThatFailsToOpenLeavesNoFileHandleOpen) {
     }
 }
 
+// A damaged WAV whose chunk sizes claim about 4 GB costs no more memory than
+// the file holds, and plays the samples it has.
+TEST_F(MediaPlayerTest, AWavClaimingMoreThanItHoldsPlaysWhatItHasWithoutAllocatingTheClaim) {
+    auto peakKb = [] {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly)) return -1LL;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmPeak:")) return line.mid(7).trimmed().split(' ').front().toLongLong();
+        return -1LL;
+    };
+    QFile f(dir.filePath("short.wav"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray wav = f.readAll();
+    f.close();
+    for (int at : {4, 40}) // the RIFF size and the data chunk's size
+        wav.replace(at, 4, QByteArray("\xf0\xff\xff\xff", 4));
+    QFile damaged(dir.filePath("claims.wav"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(wav);
+    damaged.close();
+
+    TMediaPlayer p;
+    int reports = 0;
+    p.OnNotify = [&](TObject*) { ++reports; };
+    p.setFileName(programPath("claims.wav"));
+    const long long before = peakKb();
+    ASSERT_GT(before, 0);
+    ASSERT_NO_THROW(p.Open());
+    EXPECT_LT(peakKb() - before, 512 * 1024) << "kB of address space more at the peak";
+    p.Play();
+    ASSERT_TRUE(waitFor([&] { return reports > 0; })); // the 50 ms it holds
+}
+
 TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
     TMediaPlayer p;
     int reports = 0;

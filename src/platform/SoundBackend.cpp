@@ -4,7 +4,52 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace {
+
+std::uint32_t readLe32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+void writeLe32(unsigned char* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// A RIFF chunk never holds more than the rest of the file: the WAV loader
+// allocates what a chunk header claims, so a damaged header claiming 4 GB
+// would cost 4 GB. Sizes past the end are cut to what the file holds, which
+// is what the loader reads of such a file anyway.
+void clampRiffChunks(std::vector<unsigned char>& file) {
+    const std::size_t n = file.size();
+    if (n < 12 || std::memcmp(file.data(), "RIFF", 4) != 0) return;
+    writeLe32(file.data() + 4, std::min<std::uint64_t>(readLe32(file.data() + 4), n - 8));
+    for (std::size_t at = 12; at + 8 <= n;) {
+        const std::uint64_t room = n - at - 8;
+        const std::uint64_t size = std::min<std::uint64_t>(readLe32(file.data() + at + 4), room);
+        writeLe32(file.data() + at + 4, static_cast<std::uint32_t>(size));
+        at += 8 + size + (size & 1);
+    }
+}
+
+// The whole file, or false with the reason in SDL's error text.
+bool readFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
+    SDL_RWops* file = SDL_RWFromFile(utf8Path.c_str(), "rb");
+    if (!file) return false;
+    const Sint64 size = SDL_RWsize(file);
+    bool ok = size >= 0 && size <= INT32_MAX;
+    if (!ok) SDL_SetError("the file is too large");
+    if (ok) {
+        out.resize(static_cast<std::size_t>(size));
+        ok = SDL_RWread(file, out.data(), 1, out.size()) == out.size();
+        if (!ok) SDL_SetError("could not read the whole file");
+    }
+    SDL_RWclose(file);
+    return ok;
+}
 
 class SdlSoundBackend : public SoundBackend {
 public:
@@ -17,11 +62,19 @@ public:
         if (!AudioDevice::Open())
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        // The stream is ours to close: the mixer leaves it open on some failures.
-        SDL_RWops* file = SDL_RWFromFile(utf8Path.c_str(), "rb");
-        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        // Read here so that no file stays open whatever the mixer does, and
+        // no damaged header can make it allocate more than the file holds.
+        std::vector<unsigned char> bytes;
+        Mix_Chunk* chunk = nullptr;
+        if (readFile(utf8Path, bytes)) {
+            clampRiffChunks(bytes);
+            static const unsigned char empty = 0;
+            SDL_RWops* memory =
+                SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
+            chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
+            if (memory) SDL_RWclose(memory);
+        }
         const std::string why = chunk ? std::string() : Mix_GetError();
-        if (file) SDL_RWclose(file);
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
         chunks_[channel] = chunk;
