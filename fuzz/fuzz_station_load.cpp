@@ -17,6 +17,7 @@
 #include "SoundRecording.h"
 #include "StationTable.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ namespace {
 
 struct Harness {
     fixture::FixtureDb db;
-    std::vector<std::vector<std::string>> sample;
+    std::vector<std::array<std::string, network::kStationColumns.size()>> sample;
     RecordingSoundBackend sound;
     TApplication app;
     TDataForm1* data = nullptr;
@@ -34,9 +35,9 @@ struct Harness {
     Harness() {
         db.Exec("PRAGMA journal_mode=MEMORY");
         db.Exec("PRAGMA synchronous=OFF");
-        for (const auto& r : network::StationRows()) sample.push_back(fuzz::FieldsOf(r));
+        for (const auto& r : network::StationRows()) sample.push_back(network::StationFields(r));
         for (const auto& t : network::TrainRows())
-            db.Train({{"ROSEN_J", t.rosenJ}, {"IMAGE", t.image}, {"TYPE", t.type}, {"SOUND", t.sound}, {"ZAHYO", t.zahyo}});
+            db.Train(fixture::RowOf(network::kTrainColumns, network::TrainFields(t)));
         Write(sample);
         db.Use();
         InstallSoundBackend(&sound);
@@ -46,15 +47,10 @@ struct Harness {
         form->AppDir = AnsiString::FromUtf8(VELKARO_FUZZ_PROGRAM_DIR);
     }
 
-    void Write(const std::vector<std::vector<std::string>>& rows) {
-        const auto& columns = fixture::StationColumns();
+    void Write(const std::vector<std::array<std::string, network::kStationColumns.size()>>& rows) {
         db.Exec("BEGIN");
         db.Exec("DELETE FROM Station");
-        for (const auto& fields : rows) {
-            fixture::Row row;
-            for (size_t c = 0; c < columns.size(); ++c) row[columns[c].name] = fields[c];
-            db.Station(row);
-        }
+        for (const auto& fields : rows) db.Station(fixture::RowOf(network::kStationColumns, fields));
         db.Exec("COMMIT");
     }
 };
@@ -75,7 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     auto rows = harness->sample;
-    const size_t columns = fixture::StationColumns().size();
+    const size_t columns = network::kStationColumns.size();
     const size_t first = data[0] % rows.size();
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     size_t k = 0, pos = 0;

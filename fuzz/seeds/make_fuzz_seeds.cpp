@@ -88,7 +88,7 @@ void stationLoadSeeds(const fs::path& root) {
     const auto& rows = network::StationRows();
     for (size_t i = 0; i < rows.size(); ++i) {
         std::string seed(1, static_cast<char>(i));
-        const auto fields = fuzz::FieldsOf(rows[i]);
+        const auto fields = network::StationFields(rows[i]);
         for (size_t f = 0; f < fields.size(); ++f) {
             if (f) seed += fuzz::kFieldSeparator;
             seed += fields[f];
