@@ -20,10 +20,12 @@
 #include "SpeechRecording.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -149,6 +151,14 @@ protected:
             ++t;
         }
         return t;
+    }
+    // Runs the clock for ms in steps of 50 ms, handing the end reports of
+    // sounds (queued events) to their players after each step.
+    void Run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 50) {
+            Scheduler::Advance(std::min<int64_t>(50, ms - t));
+            QCoreApplication::processEvents();
+        }
     }
     int Channel(int player) { return form->PlayerOf(player)->Channel(); }
     std::string SoundPath(const char* name) { return (appDir + "/Sound/" + name).toStdString(); }
