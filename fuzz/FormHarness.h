@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FixtureDb.h"
+#include "HeadlessApplication.h"
 #include "TestEnvironment.h"
 
 #include "DataWindow1.h"
@@ -32,6 +33,17 @@ struct FormHarness {
         app.CreateForm(form);
         form->S02->setChecked(false);
     }
+
+    // Before each input: only its own error dialog messages are kept.
+    void NextInput() { env.errors.clear(); }
 };
+
+// The target's harness, made once at start-up with the application object and
+// kept for the life of the process.
+template <class Harness>
+Harness* StartHarness() {
+    StartHeadlessApplication();
+    return new Harness;
+}
 
 } // namespace fuzz

@@ -47,14 +47,13 @@ Harness* harness = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    StartHeadlessApplication();
-    harness = new Harness;
+    harness = fuzz::StartHarness<Harness>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    harness->env.errors.clear();
+    harness->NextInput();
     auto rows = harness->sample;
     const size_t columns = network::kStationColumns.size();
     const size_t first = data[0] % rows.size();

@@ -59,13 +59,12 @@ void allowingConversionErrors(F f) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    StartHeadlessApplication();
-    harness = new Harness;
+    harness = fuzz::StartHarness<Harness>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    harness->env.errors.clear();
+    harness->NextInput();
     const AnsiString text(std::string(reinterpret_cast<const char*>(data), size));
     SplitCommaList(text);
 
