@@ -242,31 +242,30 @@ TEST_F(AnnouncementTest, CaseFollowsTheBoardAndFlagsNotTheKindOfTrain) {
 }
 
 TEST_F(AnnouncementTest, ConnectionTextsChooseTheFormByTheJapaneseOne) {
-    const std::string st = "港", ste = kNextE;
-    // RENRAKU_J only: the English text names an empty connection.
-    StandAt("港", kNextE);
+    const std::string next = kNextE, prev = kPrevE;
+    struct Case {
+        const char* what;
+        const char *station, *stationE;
+        std::string japanese, english; // english empty: not heard
+    } cases[] = {
+        {"RENRAKU_J only: the English text names an empty connection", "港", kNextE, "港。港。南線方面は、お乗換です。",
+         next + ". " + next +
+             ". Transfers to . Stand clear of the openning doors and watch your step. Thank you for using Mistral Line"},
+        {"RENRAKU_E only: neither language mentions a transfer", "西門", kPrevE, "西門。西門。足元にご注意ください。",
+         prev + ". " + prev +
+             ". Stand clear ofthe openning doors and watch your step. thank you for using Mistral Line"},
+        {"a blank is a connection text", "浜辺", "Hamabe", "浜辺。浜辺。 方面は、お乗換です。", ""},
+    };
     Prepare(1, AtPlatform);
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), st + "。" + st + "。南線方面は、お乗換です。");
-    Languages(false, true);
-    EXPECT_EQ(Announce(1), ste + ". " + ste +
-                               ". Transfers to . Stand clear of the openning doors and watch your step. Thank you for "
-                               "using Mistral Line");
-
-    // RENRAKU_E only: neither language mentions a transfer.
-    const std::string w = "西門", we = kPrevE;
-    StandAt("西門", kPrevE);
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), w + "。" + w + "。足元にご注意ください。");
-    Languages(false, true);
-    EXPECT_EQ(Announce(1), we + ". " + we +
-                               ". Stand clear ofthe openning doors and watch your step. thank you for using Mistral "
-                               "Line");
-
-    // A blank is a connection text.
-    StandAt("浜辺", "Hamabe");
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), "浜辺。浜辺。 方面は、お乗換です。");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandAt(c.station, c.stationE);
+        Languages(true, false);
+        EXPECT_EQ(Announce(1), c.japanese);
+        if (c.english.empty()) continue;
+        Languages(false, true);
+        EXPECT_EQ(Announce(1), c.english);
+    }
 }
 
 TEST_F(AnnouncementTest, LineEndAndEmptyBoardLeaveGapsInTheText) {

@@ -71,6 +71,15 @@ protected:
         return v;
     }
 
+    // After a language item: it is checked and the other not, and the voice
+    // in the list is chosen on all four controls.
+    void ExpectLanguage(TMenuItem* chosen, TMenuItem* other, int itemIndex, int engine) {
+        EXPECT_TRUE(chosen->Checked());
+        EXPECT_FALSE(other->Checked());
+        EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), itemIndex);
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{engine});
+    }
+
     QTemporaryDir dir;
     RecordingSpeechEngine& speech = env.speech;
     RecordingSoundBackend& sound = env.sound;
@@ -176,10 +185,7 @@ TEST_F(MainWindowTest, LanguageItemsChooseTheirVoiceOnAllFourControls) {
     Start();
     speech.calls.clear();
     MainForm1->S05->Click();
-    EXPECT_TRUE(MainForm1->S05->Checked());
-    EXPECT_FALSE(MainForm1->S04->Checked());
-    EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), 1);
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{2});
+    ExpectLanguage(MainForm1->S05, MainForm1->S04, 1, 2);
     // A label that is not installed keeps the voice chosen before.
     speech.voices.erase(speech.voices.begin());
     VoiceForm1->ComboBox1->Clear();
@@ -187,10 +193,7 @@ TEST_F(MainWindowTest, LanguageItemsChooseTheirVoiceOnAllFourControls) {
     VoiceForm1->ComboBox1->setItemIndex(0);
     speech.calls.clear();
     MainForm1->S04->Click();
-    EXPECT_TRUE(MainForm1->S04->Checked());
-    EXPECT_FALSE(MainForm1->S05->Checked());
-    EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), 0);
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{1});
+    ExpectLanguage(MainForm1->S04, MainForm1->S05, 0, 1);
 }
 
 TEST_F(MainWindowTest, SoundSwitchesInvertTheirItem) {
