@@ -1,23 +1,14 @@
 // A whole service day at the busiest station of the sample network on the
 // virtual scheduler: how much faster than real time it runs.
+#include "HeadlessApplication.h"
 #include "ServiceDay.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
 namespace {
 
 void BM_ServiceDay(benchmark::State& state) {
-    if (!QCoreApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
+    StartHeadlessApplication();
     constexpr int64_t kDayMs = 24LL * 3600 * 1000;
     for (auto _ : state) {
         state.PauseTiming();

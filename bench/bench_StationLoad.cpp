@@ -1,6 +1,9 @@
 // A full station load, station after station of the sample network in the
 // build's program folder (ctest -R sample_network or scripts/make-network
 // writes it); one iteration loads one station.
+#include "HeadlessApplication.h"
+#include "TestEnvironment.h"
+
 #include "DataWindow1.h"
 #include "Forms.h"
 #include "LocalTime.h"
@@ -10,26 +13,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 
-#include <cstdlib>
 #include <memory>
 
 static void BM_StationLoad(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    static int argc = 1;
-    static char name[] = "velkaro_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> qt;
-    if (!QCoreApplication::instance()) qt = std::make_unique<QApplication>(argc, argv);
-
+    StartHeadlessApplication();
     const QString dir = QStringLiteral(VELKARO_BIN_DIR);
     if (!QFile::exists(dir + "/Velkaro.db")) {
         state.SkipWithError("no sample network in " VELKARO_BIN_DIR);
         return;
     }
+    // The players keep the real sound back end: opening the files is part of a load.
+    TestEnvironment env;
     TQuery::SetDatabasePath((dir + "/Velkaro.db").toStdString());
     LocalTime::SetFake(8, 15, 0);
 
@@ -50,6 +46,5 @@ static void BM_StationLoad(benchmark::State& state) {
         form->Button0Click(nullptr);
     }
     app.reset();
-    LocalTime::UseReal();
 }
 BENCHMARK(BM_StationLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

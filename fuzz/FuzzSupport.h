@@ -1,14 +1,16 @@
 // Shared by the fuzz targets: a scratch folder for the process, the
-// application object, and a check that ends the run with a message (libFuzzer
-// then keeps the input as a crash).
+// application object (HeadlessApplication.h), and a check that ends the run
+// with a message (libFuzzer then keeps the input as a crash).
 #pragma once
 
-#include <QApplication>
+#include "HeadlessApplication.h"
+
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace fuzz {
 
@@ -27,20 +29,6 @@ inline const std::string& ScratchDir() {
     static QTemporaryDir dir;
     static const std::string path = dir.isValid() ? dir.path().toStdString() : (Fail("no temporary folder"), "");
     return path;
-}
-
-// The application object for targets that need Qt: no screen, no sound card.
-inline void StartApplication(bool widgets) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance()) return;
-    if (widgets)
-        new QApplication(argc, argv);
-    else
-        new QCoreApplication(argc, argv);
 }
 
 // Bytes shown safely in a message.

@@ -76,7 +76,7 @@ const std::string kAbsent = "\x01" "absent";
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartApplication(false);
+    StartHeadlessApplication(false);
     fuzz::ScratchDir();
     return 0;
 }

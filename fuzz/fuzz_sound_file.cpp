@@ -30,7 +30,7 @@ int openFiles() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartApplication(false);
+    StartHeadlessApplication(false);
     player = new TMediaPlayer;
     player->OnNotify = [](TObject*) { ++ends; };
     player->setFileName(AnsiString::FromUtf8(fuzz::ScratchDir() + "/sound.wav"));

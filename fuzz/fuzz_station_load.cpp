@@ -2,59 +2,42 @@
 // field texts come from the input (see StationFields.h), with the program
 // folder of the sample network. Errors the loader shows in its error dialog
 // are answers; a crash is a fault.
+#include "FormHarness.h"
 #include "FuzzSupport.h"
 #include "StationFields.h"
 
-#include "FixtureDb.h"
-
 #include "AnsiString.h"
-#include "DataWindow1.h"
 #include "ErrorDialog.h"
-#include "Forms.h"
 #include "LocalTime.h"
-#include "MainWindow1.h"
-#include "Scheduler.h"
-#include "SoundRecording.h"
 #include "StationTable.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Harness {
-    fixture::FixtureDb db;
-    std::vector<std::vector<std::string>> sample;
-    RecordingSoundBackend sound;
-    TApplication app;
-    TDataForm1* data = nullptr;
-    TMainForm1* form = nullptr;
+using Fields = std::array<std::string, network::kStationColumns.size()>;
+
+struct Harness : fuzz::FormHarness {
+    std::vector<Fields> sample;
 
     Harness() {
-        db.Exec("PRAGMA journal_mode=MEMORY");
-        db.Exec("PRAGMA synchronous=OFF");
-        for (const auto& r : network::StationRows()) sample.push_back(fuzz::FieldsOf(r));
+        LocalTime::SetFake(8, 15, 0);
+        for (const auto& r : network::StationRows()) sample.push_back(network::StationFields(r));
         for (const auto& t : network::TrainRows())
-            db.Train({{"ROSEN_J", t.rosenJ}, {"IMAGE", t.image}, {"TYPE", t.type}, {"SOUND", t.sound}, {"ZAHYO", t.zahyo}});
+            db.Train(fixture::RowOf(network::kTrainColumns, network::TrainFields(t)));
         Write(sample);
-        db.Use();
-        InstallSoundBackend(&sound);
-        app.CreateForm(data);
-        app.CreateForm(form);
-        form->S02->setChecked(false);
+        env.UseRecordingSound();
+        OpenForms();
         form->AppDir = AnsiString::FromUtf8(VELKARO_FUZZ_PROGRAM_DIR);
     }
 
-    void Write(const std::vector<std::vector<std::string>>& rows) {
-        const auto& columns = fixture::StationColumns();
+    void Write(const std::vector<Fields>& rows) {
         db.Exec("BEGIN");
         db.Exec("DELETE FROM Station");
-        for (const auto& fields : rows) {
-            fixture::Row row;
-            for (size_t c = 0; c < columns.size(); ++c) row[columns[c].name] = fields[c];
-            db.Station(row);
-        }
+        for (const auto& fields : rows) db.Station(fixture::RowOf(network::kStationColumns, fields));
         db.Exec("COMMIT");
     }
 };
@@ -64,18 +47,15 @@ Harness* harness = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartApplication(true);
-    Scheduler::UseVirtual();
-    LocalTime::SetFake(8, 15, 0);
-    SetErrorDialogHook([](const AnsiString&) {});
-    harness = new Harness;
+    harness = fuzz::StartHarness<Harness>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
+    harness->NextInput();
     auto rows = harness->sample;
-    const size_t columns = fixture::StationColumns().size();
+    const size_t columns = network::kStationColumns.size();
     const size_t first = data[0] % rows.size();
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     size_t k = 0, pos = 0;

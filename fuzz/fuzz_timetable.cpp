@@ -3,19 +3,13 @@
 // (and its neighbours') are the input. The input is CP932, as the program
 // holds it; the database stores its UTF-8 form. The integer-conversion error
 // is an answer; any other failure is a crash.
+#include "FormHarness.h"
 #include "FuzzSupport.h"
-
-#include "FixtureDb.h"
 
 #include "AnsiString.h"
 #include "CommaList.h"
-#include "DataWindow1.h"
-#include "ErrorDialog.h"
 #include "Exception.h"
-#include "Forms.h"
 #include "LocalTime.h"
-#include "MainWindow1.h"
-#include "Scheduler.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,20 +17,10 @@
 
 namespace {
 
-struct Harness {
-    fixture::FixtureDb db;
-    TApplication app;
-    TDataForm1* data = nullptr;
-    TMainForm1* form = nullptr;
-
+struct Harness : fuzz::FormHarness {
     Harness() {
-        db.Exec("PRAGMA journal_mode=MEMORY");
-        db.Exec("PRAGMA synchronous=OFF");
         db.Station({{"ROSEN_J", "L"}, {"EKI_J", "S1"}});
-        db.Use();
-        app.CreateForm(data);
-        app.CreateForm(form);
-        form->S02->setChecked(false);
+        OpenForms();
     }
 
     // Three stations of one line; the middle one gets every timetable.
@@ -75,14 +59,12 @@ void allowingConversionErrors(F f) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartApplication(true);
-    Scheduler::UseVirtual();
-    SetErrorDialogHook([](const AnsiString&) {});
-    harness = new Harness;
+    harness = fuzz::StartHarness<Harness>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    harness->NextInput();
     const AnsiString text(std::string(reinterpret_cast<const char*>(data), size));
     SplitCommaList(text);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,19 +13,6 @@
 namespace network {
 
 namespace {
-
-const char* kCreateStation =
-    "CREATE TABLE Station (ROSEN_J TEXT, ROSEN_E TEXT, EKI_J TEXT, EKI_E TEXT, COLOR INTEGER,"
-    " FLOOR INTEGER, RINSETU TEXT, STRUCT1 TEXT, STRUCT2 TEXT, HOME TEXT, HOMEN1 TEXT,"
-    " NORIBA1 TEXT, HOMEN2 TEXT, NORIBA2 TEXT, ZIKOKU1 TEXT, ZIKOKU2 TEXT, ZIKOKU3 TEXT,"
-    " ZIKOKU4 TEXT, P_ZIKOKU1 TEXT, P_ZIKOKU2 TEXT, P_ZIKOKU3 TEXT, P_ZIKOKU4 TEXT, END TEXT,"
-    " CYAKU1 INTEGER, HATU1 INTEGER, CYAKU2 INTEGER, HATU2 INTEGER, RENRAKU_J TEXT,"
-    " RENRAKU_E TEXT)";
-const char* kInsertStation =
-    "INSERT INTO Station VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-const char* kCreateTrain =
-    "CREATE TABLE Train (ROSEN_J TEXT, IMAGE TEXT, TYPE TEXT, SOUND TEXT, ZAHYO TEXT)";
-const char* kInsertTrain = "INSERT INTO Train VALUES (?,?,?,?,?)";
 
 class Db {
 public:
@@ -36,13 +24,13 @@ public:
         if (stmt_) sqlite3_finalize(stmt_);
         sqlite3_close(db_);
     }
-    void Exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
+    void Exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
     }
-    void Prepare(const char* sql) {
+    void Prepare(const std::string& sql) {
         if (stmt_) sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(sql);
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) Fail(sql);
         column_ = 0;
     }
     Db& Text(const std::string& v) {
@@ -72,27 +60,26 @@ private:
     int column_ = 0;
 };
 
+// Binds a row's texts in column order, integers as integers.
+void InsertRow(Db& db, std::span<const Column> columns, std::span<const std::string> fields) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].integer)
+            db.Int(std::stoll(fields[i]));
+        else
+            db.Text(fields[i]);
+    }
+    db.Step();
+}
+
 void WriteTables(const std::string& path) {
     Db db(path);
     db.Exec("BEGIN");
-    db.Exec(kCreateStation);
-    db.Prepare(kInsertStation);
-    for (const auto& r : StationRows()) {
-        db.Text(r.rosenJ).Text(r.rosenE).Text(r.ekiJ).Text(r.ekiE).Int(r.color).Int(r.floor);
-        db.Text(r.rinsetu).Text(r.struct1).Text(r.struct2).Text(r.home);
-        db.Text(r.homen1).Text(r.noriba1).Text(r.homen2).Text(r.noriba2);
-        for (const auto& z : r.zikoku) db.Text(z);
-        for (const auto& p : r.pZikoku) db.Text(p);
-        db.Text(r.end).Int(r.cyaku1).Int(r.hatu1).Int(r.cyaku2).Int(r.hatu2);
-        db.Text(r.renrakuJ).Text(r.renrakuE);
-        db.Step();
-    }
-    db.Exec(kCreateTrain);
-    db.Prepare(kInsertTrain);
-    for (const auto& t : TrainRows()) {
-        db.Text(t.rosenJ).Text(t.image).Text(t.type).Text(t.sound).Text(t.zahyo);
-        db.Step();
-    }
+    db.Exec(CreateTableSql("Station", kStationColumns));
+    db.Prepare(InsertSql("Station", kStationColumns));
+    for (const auto& r : StationRows()) InsertRow(db, kStationColumns, StationFields(r));
+    db.Exec(CreateTableSql("Train", kTrainColumns));
+    db.Prepare(InsertSql("Train", kTrainColumns));
+    for (const auto& t : TrainRows()) InsertRow(db, kTrainColumns, TrainFields(t));
     db.Exec("COMMIT");
 }
 

@@ -451,4 +451,17 @@ std::vector<TrainRow> TrainRows() {
     return rows;
 }
 
+std::array<std::string, kStationColumns.size()> StationFields(const StationRow& r) {
+    auto n = [](long long v) { return std::to_string(v); };
+    return {r.rosenJ,     r.rosenE,     r.ekiJ,       r.ekiE,       n(r.color),   n(r.floor),
+            r.rinsetu,    r.struct1,    r.struct2,    r.home,       r.homen1,     r.noriba1,
+            r.homen2,     r.noriba2,    r.zikoku[0],  r.zikoku[1],  r.zikoku[2],  r.zikoku[3],
+            r.pZikoku[0], r.pZikoku[1], r.pZikoku[2], r.pZikoku[3], r.end,        n(r.cyaku1),
+            n(r.hatu1),   n(r.cyaku2),  n(r.hatu2),   r.renrakuJ,   r.renrakuE};
+}
+
+std::array<std::string, kTrainColumns.size()> TrainFields(const TrainRow& t) {
+    return {t.rosenJ, t.image, t.type, t.sound, t.zahyo};
+}
+
 } // namespace network

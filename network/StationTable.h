@@ -3,6 +3,8 @@
 // Texts are UTF-8; multi-line texts end their lines with CR LF.
 #pragma once
 
+#include "TableColumns.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +36,11 @@ struct TrainRow {
 const std::vector<StationRow>& StationRows();
 // Every train type row, in the same line order.
 std::vector<TrainRow> TrainRows();
+
+// A row's values as texts in the order of kStationColumns / kTrainColumns
+// (integers in decimal).
+std::array<std::string, kStationColumns.size()> StationFields(const StationRow& r);
+std::array<std::string, kTrainColumns.size()> TrainFields(const TrainRow& t);
 
 // Minutes a train needs from leaving one station to leaving the next.
 constexpr int kMinutesPerStation = 2;

@@ -3,6 +3,7 @@
 // recording sound and speech, and a recording error dialog.
 #pragma once
 
+#include "FixtureDb.h"
 #include "SchedulerFixture.h"
 
 #include "ClearPanel.h"
@@ -19,12 +20,13 @@
 #include "SpeechRecording.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,11 +59,6 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-inline void Exec(sqlite3* db, const std::string& sql) {
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "") << sql;
-}
-
 } // namespace running_fixture
 
 // The station: track n serves line "L<n>" with train types from the Train
@@ -75,8 +72,7 @@ protected:
     void SetUp() override {
         VirtualTimeTest::SetUp();
         using namespace running_fixture;
-        ASSERT_TRUE(dir.isValid());
-        appDir = dir.path();
+        appDir = QString::fromStdString(db.Dir());
         QDir(appDir).mkpath("Train/Door");
         QDir(appDir).mkpath("Sound");
         // Train types: stem, width, door offsets.
@@ -88,29 +84,25 @@ protected:
                                  "S1_s", "S1_r", "S2_s", "S2_r", "S3_s", "S3_r", "S4_s", "S4_r"})
             WriteFile(appDir + "/Sound/" + name + ".wav", "RIFF....WAVE");
 
-        dbPath = (appDir + "/Velkaro.db").toStdString();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
-        Exec(db, "CREATE TABLE Station (ROSEN_J TEXT, ROSEN_E TEXT, EKI_J TEXT, EKI_E TEXT, END TEXT,"
-                 " RENRAKU_J TEXT, RENRAKU_E TEXT)");
-        Exec(db, "INSERT INTO Station VALUES ('L', 'L Line', 'S', 'S', '', '', '')");
-        Exec(db, "INSERT INTO Station VALUES ('L', 'L Line', 'E', 'E', 'X', '', '')");
-        Exec(db, "CREATE TABLE Train (ROSEN_J TEXT, IMAGE TEXT, TYPE TEXT, SOUND TEXT, ZAHYO TEXT)");
-        Exec(db, "INSERT INTO Train VALUES ('L1', 'T1', 'Local', 'S1', '')");
-        Exec(db, "INSERT INTO Train VALUES ('L2', 'T2', 'Rapid', 'S2', '20,100 ,200')");
-        Exec(db, "INSERT INTO Train VALUES ('L3', 'T3', 'Local', 'S3', '')");
-        Exec(db, "INSERT INTO Train VALUES ('L4', 'T4', 'Express', 'S4', '10, 150')");
-        Exec(db, "INSERT INTO Train VALUES ('BAD', 'T2', 'Bad', 'S2', '20,x1,200')");
-        Exec(db, "INSERT INTO Train VALUES ('NOPIC', 'none', 'Bad', 'S2', '20')");
-        Exec(db, "INSERT INTO Train VALUES ('ESCAPE', '../T2', 'Bad', '../S2', '20')");
-        sqlite3_close(db);
+        db.Station({{"ROSEN_J", "L"}, {"ROSEN_E", "L Line"}, {"EKI_J", "S"}, {"EKI_E", "S"}});
+        db.Station({{"ROSEN_J", "L"}, {"ROSEN_E", "L Line"}, {"EKI_J", "E"}, {"EKI_E", "E"}, {"END", "X"}});
+        // Train types: line, picture, kind, sound, door offsets.
+        using Fields = std::array<std::string, network::kTrainColumns.size()>;
+        for (const Fields& t : std::initializer_list<Fields>{{"L1", "T1", "Local", "S1", ""},
+                                                             {"L2", "T2", "Rapid", "S2", "20,100 ,200"},
+                                                             {"L3", "T3", "Local", "S3", ""},
+                                                             {"L4", "T4", "Express", "S4", "10, 150"},
+                                                             {"BAD", "T2", "Bad", "S2", "20,x1,200"},
+                                                             {"NOPIC", "none", "Bad", "S2", "20"},
+                                                             {"ESCAPE", "../T2", "Bad", "../S2", "20"}})
+            db.Train(fixture::RowOf(network::kTrainColumns, t));
 
         env.UseRecordingSound();
         sound.checkFiles = true;
         env.UseRecordingSpeech();
         Random::SetSeed(1);
         LocalTime::SetFake(9, 58, 30);
-        TQuery::SetDatabasePath(dbPath);
+        db.Use();
         app = std::make_unique<TApplication>();
         app->CreateForm(form);
         app->CreateForm(data);
@@ -160,12 +152,19 @@ protected:
         }
         return t;
     }
+    // Runs the clock for ms in steps of 50 ms, handing the end reports of
+    // sounds (queued events) to their players after each step.
+    void Run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 50) {
+            Scheduler::Advance(std::min<int64_t>(50, ms - t));
+            QCoreApplication::processEvents();
+        }
+    }
     int Channel(int player) { return form->PlayerOf(player)->Channel(); }
     std::string SoundPath(const char* name) { return (appDir + "/Sound/" + name).toStdString(); }
 
-    QTemporaryDir dir;
+    fixture::FixtureDb db; // its folder is the program folder
     QString appDir;
-    std::string dbPath;
     RecordingSoundBackend& sound = env.sound;
     RecordingSpeechEngine& speech = env.speech;
     std::unique_ptr<TApplication> app;

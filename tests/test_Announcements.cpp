@@ -1,8 +1,10 @@
 // Platform announcements: the case and the text from the main window's state,
 // and the real synthesis of one announcement in each language.
+#include "FixtureDb.h"
+#include "SchedulerFixture.h"
+
 #include "Clock.h"
 #include "DataWindow1.h"
-#include "ErrorDialog.h"
 #include "HiTimer.h"
 #include "LocalTime.h"
 #include "MainWindow1.h"
@@ -12,9 +14,7 @@
 #include "SpeechSynth.h"
 #include "VoiceWindow1.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -34,24 +34,8 @@ const char* kTransferE = "the Kitahama Line";
 // Track sign captions: the number on the sign, not the track's index.
 const char* kTrackNumber[4] = {"1", "2", "7", "8"};
 
-// A database with the columns of the table Station and three rows of one line.
-void WriteFixtureDb(const std::string& path) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    const char* sql =
-        "CREATE TABLE Station (ROSEN_J TEXT, ROSEN_E TEXT, EKI_J TEXT, EKI_E TEXT, COLOR INTEGER,"
-        " FLOOR INTEGER, RINSETU TEXT, STRUCT1 TEXT, STRUCT2 TEXT, HOME TEXT, HOMEN1 TEXT,"
-        " NORIBA1 TEXT, HOMEN2 TEXT, NORIBA2 TEXT, ZIKOKU1 TEXT, ZIKOKU2 TEXT, ZIKOKU3 TEXT,"
-        " ZIKOKU4 TEXT, P_ZIKOKU1 TEXT, P_ZIKOKU2 TEXT, P_ZIKOKU3 TEXT, P_ZIKOKU4 TEXT, END TEXT,"
-        " CYAKU1 INTEGER, HATU1 INTEGER, CYAKU2 INTEGER, HATU2 INTEGER, RENRAKU_J TEXT, RENRAKU_E TEXT);"
-        "CREATE TABLE Train (ROSEN_J TEXT, IMAGE TEXT, TYPE TEXT, SOUND TEXT, ZAHYO TEXT);";
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db,
-                                 "INSERT INTO Station (ROSEN_J, ROSEN_E, EKI_J, EKI_E, END, RENRAKU_J, RENRAKU_E)"
-                                 " VALUES ('ミストラル線', ?, ?, ?, '', ?, ?)",
-                                 -1, &st, nullptr),
-              SQLITE_OK);
+// Rows of one line in the table Station.
+void WriteFixtureRows(fixture::FixtureDb& db) {
     struct Row { const char *eki, *ekiE, *renrakuJ, *renrakuE; };
     const Row rows[] = {
         {kStation, kStationE, kTransferJ, kTransferE},
@@ -59,34 +43,22 @@ void WriteFixtureDb(const std::string& path) {
         {"港", kNextE, "南線", ""},                 // connection only in Japanese
         {"浜辺", "Hamabe", " ", "the Sea Line"},    // a connection text of one blank
     };
-    for (const Row& r : rows) {
-        sqlite3_bind_text(st, 1, kLineE, -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, r.eki, -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, r.ekiE, -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 4, r.renrakuJ, -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 5, r.renrakuE, -1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    for (const Row& r : rows)
+        db.Station({{"ROSEN_J", "ミストラル線"}, {"ROSEN_E", kLineE}, {"EKI_J", r.eki}, {"EKI_E", r.ekiE},
+                    {"RENRAKU_J", r.renrakuJ}, {"RENRAKU_E", r.renrakuE}});
 }
 
 enum Case { ArrivingSoon, LastStop, PassingThrough, AtPlatform, DepartingNow };
 
 AnsiString U(const std::string& utf8) { return AnsiString::FromUtf8(utf8); }
 
-class AnnouncementTest : public ::testing::Test {
+class AnnouncementTest : public VirtualTimeTest {
 protected:
     void SetUp() override {
-        Scheduler::UseVirtual();
         LocalTime::SetFake(10, 15, 20);
-        InstallSpeechEngine(&speech);
-        SetErrorDialogHook([this](const AnsiString& m) { errors.push_back(m.ToUtf8()); });
-        ASSERT_TRUE(dir.isValid());
-        const std::string db = dir.filePath("Velkaro.db").toStdString();
-        WriteFixtureDb(db);
-        TQuery::SetDatabasePath(db);
+        env.UseRecordingSpeech();
+        WriteFixtureRows(db);
+        db.Use();
 
         app = std::make_unique<TApplication>();
         app->CreateForm(MainForm1);
@@ -106,9 +78,7 @@ protected:
 
         // The station as a load leaves it.
         DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
-        SelectStation(kStation);
-        f->NowEki = U(kStation);
-        f->Info00_02->setCaption(kStationE);
+        StandAt(kStation, kStationE);
         f->Info00_04->setCaption(kPrevE);
         f->Info00_06->setCaption(kNextE);
         for (int n = 1; n <= 4; ++n) {
@@ -124,14 +94,15 @@ protected:
         f->RunsRight4 = false;
         speech.calls.clear();
     }
-    void TearDown() override {
-        app.reset();
-        InstallSpeechEngine(nullptr);
-        SetErrorDialogHook(nullptr);
-        LocalTime::UseReal();
-    }
+    void TearDown() override { app.reset(); }
 
     void SelectStation(const char* name) { ASSERT_TRUE(DataForm1->Query0->Locate("EKI_J", U(name))); }
+    // The station row current and its names on the sign, as a load leaves them.
+    void StandAt(const char* name, const char* english) {
+        SelectStation(name);
+        f->NowEki = U(name);
+        f->Info00_02->setCaption(english);
+    }
     void Languages(bool j, bool e) {
         f->S04->setChecked(j);
         f->S05->setChecked(e);
@@ -160,9 +131,8 @@ protected:
         return QString::fromStdWString(say.text).toStdString();
     }
 
-    QTemporaryDir dir;
-    RecordingSpeechEngine speech;
-    std::vector<std::string> errors;
+    fixture::FixtureDb db;
+    RecordingSpeechEngine& speech = env.speech;
     std::unique_ptr<TApplication> app;
     TMainForm1* f = nullptr;
 };
@@ -272,37 +242,30 @@ TEST_F(AnnouncementTest, CaseFollowsTheBoardAndFlagsNotTheKindOfTrain) {
 }
 
 TEST_F(AnnouncementTest, ConnectionTextsChooseTheFormByTheJapaneseOne) {
-    const std::string st = "港", ste = kNextE;
-    // RENRAKU_J only: the English text names an empty connection.
-    SelectStation("港");
-    f->NowEki = U(st);
-    f->Info00_02->setCaption(kNextE);
+    const std::string next = kNextE, prev = kPrevE;
+    struct Case {
+        const char* what;
+        const char *station, *stationE;
+        std::string japanese, english; // english empty: not heard
+    } cases[] = {
+        {"RENRAKU_J only: the English text names an empty connection", "港", kNextE, "港。港。南線方面は、お乗換です。",
+         next + ". " + next +
+             ". Transfers to . Stand clear of the openning doors and watch your step. Thank you for using Mistral Line"},
+        {"RENRAKU_E only: neither language mentions a transfer", "西門", kPrevE, "西門。西門。足元にご注意ください。",
+         prev + ". " + prev +
+             ". Stand clear ofthe openning doors and watch your step. thank you for using Mistral Line"},
+        {"a blank is a connection text", "浜辺", "Hamabe", "浜辺。浜辺。 方面は、お乗換です。", ""},
+    };
     Prepare(1, AtPlatform);
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), st + "。" + st + "。南線方面は、お乗換です。");
-    Languages(false, true);
-    EXPECT_EQ(Announce(1), ste + ". " + ste +
-                               ". Transfers to . Stand clear of the openning doors and watch your step. Thank you for "
-                               "using Mistral Line");
-
-    // RENRAKU_E only: neither language mentions a transfer.
-    const std::string w = "西門", we = kPrevE;
-    SelectStation("西門");
-    f->NowEki = U(w);
-    f->Info00_02->setCaption(kPrevE);
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), w + "。" + w + "。足元にご注意ください。");
-    Languages(false, true);
-    EXPECT_EQ(Announce(1), we + ". " + we +
-                               ". Stand clear ofthe openning doors and watch your step. thank you for using Mistral "
-                               "Line");
-
-    // A blank is a connection text.
-    SelectStation("浜辺");
-    f->NowEki = U("浜辺");
-    f->Info00_02->setCaption("Hamabe");
-    Languages(true, false);
-    EXPECT_EQ(Announce(1), "浜辺。浜辺。 方面は、お乗換です。");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandAt(c.station, c.stationE);
+        Languages(true, false);
+        EXPECT_EQ(Announce(1), c.japanese);
+        if (c.english.empty()) continue;
+        Languages(false, true);
+        EXPECT_EQ(Announce(1), c.english);
+    }
 }
 
 TEST_F(AnnouncementTest, LineEndAndEmptyBoardLeaveGapsInTheText) {

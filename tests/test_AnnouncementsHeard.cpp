@@ -6,7 +6,6 @@
 #include "PictureButton.h"
 #include "VoiceWindow1.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -21,12 +20,6 @@ protected:
         form->NowEki = "S";  // the station row Query0 stands on: no connection text
         const char* numbers[4] = {"1", "2", "7", "8"};
         for (int n = 1; n <= 4; ++n) form->TrackSignLabel(n, 3)->setCaption(numbers[n - 1]);
-    }
-    void Run(int64_t ms) {
-        for (int64_t t = 0; t < ms; t += 50) {
-            Scheduler::Advance(std::min<int64_t>(50, ms - t));
-            QCoreApplication::processEvents();
-        }
     }
     std::vector<Said> Spoken() const {
         std::vector<Said> out;

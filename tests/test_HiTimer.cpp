@@ -2,6 +2,7 @@
 #include "Exception.h"
 #include "SchedulerFixture.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -15,6 +16,15 @@ protected:
         auto t = std::make_unique<TLMDHiTimer>();
         t->setInterval(interval);
         t->OnTimer = [&into](TObject*) { into.push_back(Scheduler::Now()); };
+        return t;
+    }
+    // The same, and the handler then does more with its timer (the sender).
+    std::unique_ptr<TLMDHiTimer> Recording(int interval, Times& into, std::function<void(TLMDHiTimer&)> more) {
+        auto t = Recording(interval, into);
+        t->OnTimer = [&into, more](TObject* s) {
+            into.push_back(Scheduler::Now());
+            more(*static_cast<TLMDHiTimer*>(s));
+        };
         return t;
     }
 };
@@ -68,12 +78,10 @@ TEST_F(HiTimerTest, NegativeIntervalIsRefusedAndChangesNothing) {
 
 TEST_F(HiTimerTest, HandlerSettingItsOwnIntervalTimesTheNextTickFromThatTick) {
     Times got;
-    auto t = Recording(10, got);
-    t->OnTimer = [&](TObject* s) {
-        got.push_back(Scheduler::Now());
-        if (Scheduler::Now() == 30) static_cast<TLMDHiTimer*>(s)->setInterval(200);
-        if (Scheduler::Now() == 230) static_cast<TLMDHiTimer*>(s)->setInterval(200);  // same: no restart
-    };
+    auto t = Recording(10, got, [](TLMDHiTimer& self) {
+        if (Scheduler::Now() == 30) self.setInterval(200);
+        if (Scheduler::Now() == 230) self.setInterval(200);  // same: no restart
+    });
     t->setEnabled(true);
     Scheduler::Advance(700);
     EXPECT_EQ(got, (Times{10, 20, 30, 230, 430, 630}));
@@ -81,11 +89,9 @@ TEST_F(HiTimerTest, HandlerSettingItsOwnIntervalTimesTheNextTickFromThatTick) {
 
 TEST_F(HiTimerTest, TicksThatCameDueWhileBusyRunBackToBackWithoutShiftingThePeriod) {
     Times got;
-    auto t = Recording(10, got);
-    t->OnTimer = [&](TObject*) {
-        got.push_back(Scheduler::Now());
+    auto t = Recording(10, got, [&](TLMDHiTimer&) {
         if (got.size() == 1) Scheduler::Busy(35);  // 10 -> 45: ticks 20, 30, 40 queue up
-    };
+    });
     t->setEnabled(true);
     Scheduler::Advance(60);
     EXPECT_EQ(got, (Times{10, 45, 45, 45, 50, 60}));
@@ -93,14 +99,12 @@ TEST_F(HiTimerTest, TicksThatCameDueWhileBusyRunBackToBackWithoutShiftingThePeri
 
 TEST_F(HiTimerTest, NewIntervalInBusyHandlerDropsTheQueuedTicks) {
     Times got;
-    auto t = Recording(10, got);
-    t->OnTimer = [&](TObject* s) {
-        got.push_back(Scheduler::Now());
+    auto t = Recording(10, got, [&](TLMDHiTimer& self) {
         if (got.size() == 1) {
             Scheduler::Busy(35);
-            static_cast<TLMDHiTimer*>(s)->setInterval(20);
+            self.setInterval(20);
         }
-    };
+    });
     t->setEnabled(true);
     Scheduler::Advance(90);
     EXPECT_EQ(got, (Times{10, 65, 85}));

@@ -10,7 +10,6 @@
 #include "Network.h"
 #include "OutlookBar.h"
 #include "PictureButton.h"
-#include "SpeechRecording.h"
 #include "Thumb.h"
 #include "VoiceWindow1.h"
 
@@ -26,7 +25,7 @@ class LoaderResetsTest : public StationFormTest {
 protected:
     void SetUp() override {
         StationFormTest::SetUp();
-        InstallSpeechEngine(&speech);
+        env.UseRecordingSpeech();
         ASSERT_TRUE(programDir.isValid());
         ASSERT_FALSE(SampleNetworkDir().empty());
         // A program folder of its own (for photos), with the sample network's pictures and sounds.
@@ -40,17 +39,13 @@ protected:
         form->NowRosen = AnsiString::FromUtf8("線L");
         form->NowEki = AnsiString::FromUtf8("駅S");
     }
-    void TearDown() override {
-        StationFormTest::TearDown();
-        InstallSpeechEngine(nullptr);
-    }
     void Load() {
         EXPECT_TRUE(RunHandler([this] { form->Button0Click(nullptr); }));
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
     QTemporaryDir programDir;
-    RecordingSpeechEngine speech;
+    RecordingSpeechEngine& speech = env.speech;
 };
 
 TEST_F(LoaderResetsTest, TheFirstFourPlayersStopOnlyWhileTrainSoundsAreOn) {

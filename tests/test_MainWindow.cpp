@@ -1,7 +1,8 @@
 // Start-up, settings and voice choice of the main window.
+#include "SchedulerFixture.h"
+
 #include "DataWindow1.h"
 #include "Dialogs.h"
-#include "ErrorDialog.h"
 #include "HiTimer.h"
 #include "IniFile.h"
 #include "LocalTime.h"
@@ -9,8 +10,6 @@
 #include "MediaPlayer.h"
 #include "Query.h"
 #include "Scheduler.h"
-#include "SoundRecording.h"
-#include "SpeechRecording.h"
 #include "VoiceWindow1.h"
 
 #include <QDir>
@@ -22,30 +21,21 @@ namespace {
 
 using Op = RecordingSpeechEngine::Op;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public VirtualTimeTest {
 protected:
     void SetUp() override {
-        Scheduler::UseVirtual();
         LocalTime::SetFake(3, 0, 0);
-        InstallSpeechEngine(&speech);
-        InstallSoundBackend(&sound);
-        SetErrorDialogHook([this](const AnsiString& m) { errors.push_back(m.ToUtf8()); });
+        env.UseRecordingSpeech();
+        env.UseRecordingSound();
         DialogHooks hooks;
         hooks.beep = [this] { boxes.push_back("beep"); };
         hooks.message = [this](const AnsiString& t) { boxes.push_back("message:" + t.ToUtf8()); };
         hooks.confirm = [this](const AnsiString& t) { boxes.push_back("confirm:" + t.ToUtf8()); return false; };
         hooks.open = [this](const AnsiString& t) { boxes.push_back("open:" + t.ToUtf8()); return true; };
-        SetDialogHooks(hooks);
+        env.UseDialogHooks(hooks);
         TQuery::SetDatabasePath(VELKARO_BIN_DIR "/Velkaro.db");
     }
-    void TearDown() override {
-        app.reset();
-        InstallSpeechEngine(nullptr);
-        InstallSoundBackend(nullptr);
-        SetErrorDialogHook(nullptr);
-        SetDialogHooks({});
-        LocalTime::UseReal();
-    }
+    void TearDown() override { app.reset(); }
     // Builds the forms in the entry's order with the program folder in a temp dir.
     void Start() {
         // The program folder's pictures and sounds come from the sample network.
@@ -65,6 +55,10 @@ protected:
         TIniFile ini(MainForm1->SettingsPath());
         return ini.ReadString("SET", key, "<none>").ToUtf8();
     }
+    // Each key of the section SET holds its value in the settings file.
+    void ExpectSettings(std::initializer_list<std::pair<const char*, const char*>> expected) {
+        for (auto [key, value] : expected) EXPECT_EQ(Setting(key), value) << key;
+    }
     void WriteSettings(const char* text) {
         QFile f(dir.filePath("Velkaro.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -77,10 +71,19 @@ protected:
         return v;
     }
 
+    // After a language item: it is checked and the other not, and the voice
+    // in the list is chosen on all four controls.
+    void ExpectLanguage(TMenuItem* chosen, TMenuItem* other, int itemIndex, int engine) {
+        EXPECT_TRUE(chosen->Checked());
+        EXPECT_FALSE(other->Checked());
+        EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), itemIndex);
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{engine});
+    }
+
     QTemporaryDir dir;
-    RecordingSpeechEngine speech;
-    RecordingSoundBackend sound;
-    std::vector<std::string> errors, boxes;
+    RecordingSpeechEngine& speech = env.speech;
+    RecordingSoundBackend& sound = env.sound;
+    std::vector<std::string> boxes;
     std::unique_ptr<TApplication> app;
 };
 
@@ -104,13 +107,8 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesTheDefaultsAndWritesThemAtCl
     MainForm1->NowRosen = AnsiString::FromUtf8("暁線");
     MainForm1->NowEki = AnsiString::FromUtf8("霜月原");
     Close();
-    EXPECT_EQ(Setting("NOW_ROSEN"), "暁線");
-    EXPECT_EQ(Setting("NOW_EKI"), "霜月原");
-    EXPECT_EQ(Setting("S01"), "1");
-    EXPECT_EQ(Setting("S02"), "1");
-    EXPECT_EQ(Setting("VOICE"), "0");
-    EXPECT_EQ(Setting("LANGUAGE_J"), "1");
-    EXPECT_EQ(Setting("LANGUAGE_E"), "0");
+    ExpectSettings({{"NOW_ROSEN", "暁線"}, {"NOW_EKI", "霜月原"}, {"S01", "1"}, {"S02", "1"},
+                    {"VOICE", "0"}, {"LANGUAGE_J", "1"}, {"LANGUAGE_E", "0"}});
 }
 
 TEST_F(MainWindowTest, SavedSettingsAreRestoredIndependently) {
@@ -149,10 +147,7 @@ TEST_F(MainWindowTest, MissingSpeechEngineShowsTwoBoxesAndSwitchesAnnouncementsO
     }
     EXPECT_TRUE(MainForm1->S01->Checked());
     Close();
-    EXPECT_EQ(Setting("S02"), "0");
-    EXPECT_EQ(Setting("LANGUAGE_J"), "0");
-    EXPECT_EQ(Setting("LANGUAGE_E"), "0");
-    EXPECT_EQ(Setting("VOICE"), "1");
+    ExpectSettings({{"S02", "0"}, {"LANGUAGE_J", "0"}, {"LANGUAGE_E", "0"}, {"VOICE", "1"}});
     QFile f(MainForm1->SettingsPath().ToQString());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("; mine\r\n"));
@@ -165,7 +160,7 @@ TEST_F(MainWindowTest, YesOnTheDownloadQuestionOpensTheDownloadPage) {
     hooks.message = [](const AnsiString&) {};
     hooks.confirm = [](const AnsiString&) { return true; };
     hooks.open = [this](const AnsiString& t) { boxes.push_back(t.ToUtf8()); return true; };
-    SetDialogHooks(hooks);
+    env.UseDialogHooks(hooks);
     Start();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("https://", 0), 0u);
@@ -190,10 +185,7 @@ TEST_F(MainWindowTest, LanguageItemsChooseTheirVoiceOnAllFourControls) {
     Start();
     speech.calls.clear();
     MainForm1->S05->Click();
-    EXPECT_TRUE(MainForm1->S05->Checked());
-    EXPECT_FALSE(MainForm1->S04->Checked());
-    EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), 1);
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{2});
+    ExpectLanguage(MainForm1->S05, MainForm1->S04, 1, 2);
     // A label that is not installed keeps the voice chosen before.
     speech.voices.erase(speech.voices.begin());
     VoiceForm1->ComboBox1->Clear();
@@ -201,10 +193,7 @@ TEST_F(MainWindowTest, LanguageItemsChooseTheirVoiceOnAllFourControls) {
     VoiceForm1->ComboBox1->setItemIndex(0);
     speech.calls.clear();
     MainForm1->S04->Click();
-    EXPECT_TRUE(MainForm1->S04->Checked());
-    EXPECT_FALSE(MainForm1->S05->Checked());
-    EXPECT_EQ(VoiceForm1->ComboBox1->ItemIndex(), 0);
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(selectsOf(c), std::vector<int>{1});
+    ExpectLanguage(MainForm1->S04, MainForm1->S05, 0, 1);
 }
 
 TEST_F(MainWindowTest, SoundSwitchesInvertTheirItem) {
@@ -235,13 +224,8 @@ TEST_F(MainWindowTest, AValueThatCannotBeSavedKeepsItsOldValueAndTheOthersAreSti
     MainForm1->S01->Click();
     MainForm1->S05->Click();
     ASSERT_TRUE(MainForm1->HandleClose());   // the window still closes
-    EXPECT_EQ(Setting("NOW_ROSEN"), "暁線");
-    EXPECT_EQ(Setting("NOW_EKI"), "old station");
-    EXPECT_EQ(Setting("S01"), "0");
-    EXPECT_EQ(Setting("S02"), "1");
-    EXPECT_EQ(Setting("VOICE"), "1");
-    EXPECT_EQ(Setting("LANGUAGE_J"), "0");
-    EXPECT_EQ(Setting("LANGUAGE_E"), "1");
+    ExpectSettings({{"NOW_ROSEN", "暁線"}, {"NOW_EKI", "old station"}, {"S01", "0"}, {"S02", "1"},
+                    {"VOICE", "1"}, {"LANGUAGE_J", "0"}, {"LANGUAGE_E", "1"}});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("次の設定を保存できませんでした: NOW_EKI"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(MainForm1->SettingsPath().ToUtf8()), std::string::npos) << errors[0];

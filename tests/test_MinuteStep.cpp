@@ -166,11 +166,8 @@ TEST_F(MinuteStepTest, PassingAfterAStopRunsAtFullSpeed) {
 // moves on from the train type the first one chose, without going back to
 // the first type.
 TEST_F(MinuteStepTest, SecondStandingTrainOfAMinuteMovesOnFromTheFirstsType) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
-    running_fixture::Exec(db, "INSERT INTO Train VALUES ('TWO', 'T1', 'First', 'S1', '')");
-    running_fixture::Exec(db, "INSERT INTO Train VALUES ('TWO', 'T3', 'Second', 'S3', '')");
-    sqlite3_close(db);
+    db.Train({{"ROSEN_J", "TWO"}, {"IMAGE", "T1"}, {"TYPE", "First"}, {"SOUND", "S1"}});
+    db.Train({{"ROSEN_J", "TWO"}, {"IMAGE", "T3"}, {"TYPE", "Second"}, {"SOUND", "S3"}});
     UseTrainTypes(1, "TWO");
     SetStops(1, {"10:00 10:01 A", "10:00 10:01 A"});
     // A seed whose two draws of R(2) are 1 and then 0.

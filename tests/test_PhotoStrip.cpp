@@ -1,4 +1,6 @@
 // The station photo strip: adding, deleting, sorting, selecting, following the loads.
+#include "TestEnvironment.h"
+
 #include "Dialogs.h"
 #include "ErrorDialog.h"
 #include "MainWindow1.h"
@@ -41,10 +43,9 @@ protected:
         QFile::setPermissions(root + "/xdg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv("XDG_DATA_HOME", (root + "/xdg").toUtf8().constData(), 1);
         QDir().mkpath(root + "/src");
-        SetDialogHooks({[this](const AnsiString& t) { messages.push_back(t.ToUtf8()); },
-                        [this](const AnsiString&) { ++confirms; return true; }, [] {},
-                        [this](const AnsiString& t) { opened.push_back(t.ToUtf8()); return true; }});
-        SetErrorDialogHook([this](const AnsiString& m) { errors.push_back(m.ToUtf8()); });
+        env.UseDialogHooks({[this](const AnsiString& t) { messages.push_back(t.ToUtf8()); },
+                            [this](const AnsiString&) { ++confirms; return true; }, [] {},
+                            [this](const AnsiString& t) { opened.push_back(t.ToUtf8()); return true; }});
         app = new TApplication;
         app->CreateForm(mainForm);
         form = mainForm;
@@ -53,8 +54,6 @@ protected:
     }
     void TearDown() override {
         delete app;
-        SetDialogHooks({});
-        SetErrorDialogHook(nullptr);
         TOpenDialog::SetHook(nullptr);
         if (hadXdg) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
@@ -105,6 +104,7 @@ protected:
         FAIL() << "no photo " << name;
     }
 
+    TestEnvironment env;
     QTemporaryDir tmp;
     QString root;
     std::string oldXdg;
@@ -113,7 +113,8 @@ protected:
     TMainForm1* mainForm = nullptr;
     TMainForm1* form = nullptr;
     TVIkThumb* strip = nullptr;
-    std::vector<std::string> messages, opened, errors;
+    std::vector<std::string>& errors = env.errors;
+    std::vector<std::string> messages, opened;
     int confirms = 0;
 };
 

@@ -33,6 +33,21 @@ protected:
     }
     std::string Sign(int n, int k) { return f->TrackSignLabel(n, k)->Caption().ToUtf8(); }
     std::string Page(int n) { return f->TimetablePageOf(n)->Caption().ToUtf8(); }
+    // Through the real station loader: a station named badName that breaks the
+    // load, then a good one named "良"; the bad one is chosen.
+    void StartWithBadStation(fixture::Row bad, const char* badName) {
+        WriteTiles();
+        bad["EKI_J"] = badName;
+        auto good = Station("片1", "0449", "09");
+        good["EKI_J"] = "良";
+        db.Station(bad).Station(good);
+        db.Train({{"ROSEN_J", "暁線"}, {"IMAGE", "T"}});
+        Start();
+        f->Button0->OnClick = [this](TObject* s) { f->Button0Click(s); };
+        f->S02->setChecked(false); // no voice window without the start-up
+        f->NowRosen = AnsiString::FromUtf8("暁線");
+        f->NowEki = AnsiString::FromUtf8(badName);
+    }
 };
 
 TEST_F(PlatformLayoutTest, TilesByDigitAndWidths) {
@@ -355,18 +370,7 @@ namespace {
 // Through the real station loader: the bad byte ends the load with the
 // standard error dialog, and the next load works.
 TEST_F(PlatformLayoutTest, BadStructByteStopsTheLoadAndTheProgramGoesOn) {
-    WriteTiles();
-    auto bad = Station("両", "01x9", "09");
-    bad["EKI_J"] = "壊";
-    auto good = Station("片1", "0449", "09");
-    good["EKI_J"] = "良";
-    db.Station(bad).Station(good);
-    db.Train({{"ROSEN_J", "暁線"}, {"IMAGE", "T"}});
-    Start();
-    f->Button0->OnClick = [this](TObject* s) { f->Button0Click(s); };
-    f->S02->setChecked(false); // no voice window without the start-up
-    f->NowRosen = AnsiString::FromUtf8("暁線");
-    f->NowEki = AnsiString::FromUtf8("壊");
+    StartWithBadStation(Station("両", "01x9", "09"), "壊");
     EXPECT_FALSE(RunHandler([&] { f->Button0->Click(); }));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "'x' は整数ではありません");
@@ -386,18 +390,7 @@ TEST_F(PlatformLayoutTest, BadStructByteStopsTheLoadAndTheProgramGoesOn) {
 // A layout far past the widest control (its width would not fit an int) ends
 // the load with the error at the platform step; the next load works.
 TEST_F(PlatformLayoutTest, OverlongPlatformStopsTheLoadAndTheProgramGoesOn) {
-    WriteTiles();
-    auto overlong = Station("両", std::string(14316558, '4'), "09");
-    overlong["EKI_J"] = "長";
-    auto good = Station("片1", "0449", "09");
-    good["EKI_J"] = "良";
-    db.Station(overlong).Station(good);
-    db.Train({{"ROSEN_J", "暁線"}, {"IMAGE", "T"}});
-    Start();
-    f->Button0->OnClick = [this](TObject* s) { f->Button0Click(s); };
-    f->S02->setChecked(false);
-    f->NowRosen = AnsiString::FromUtf8("暁線");
-    f->NowEki = AnsiString::FromUtf8("長");
+    StartWithBadStation(Station("両", std::string(14316558, '4'), "09"), "長");
     EXPECT_FALSE(RunHandler([&] { f->Button0->Click(); }));
     EXPECT_EQ(errors, std::vector<std::string>{"STRUCT1 のホームが長すぎます: 14316558 区画 (最大 111847 区画)"});
     EXPECT_EQ(f->ProgressBar1->Position(), 11);

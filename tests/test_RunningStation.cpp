@@ -27,13 +27,6 @@ std::ostream& operator<<(std::ostream& os, const Heard& h) {
 
 class RunningStationTest : public RunningTest {
 protected:
-    // Runs the clock for ms, handing the end reports of sounds to their players.
-    void Run(int64_t ms) {
-        for (int64_t t = 0; t < ms; t += 50) {
-            Scheduler::Advance(std::min<int64_t>(50, ms - t));
-            QCoreApplication::processEvents();
-        }
-    }
     // Opens, plays and stops as heard, without the closes.
     std::vector<Heard> Heard_() const {
         std::vector<Heard> out;

@@ -1,12 +1,12 @@
 // A termination signal ends the program the way closing its main window does.
+#include "TestEnvironment.h"
+
 #include "AudioDevice.h"
 #include "DataWindow1.h"
-#include "ErrorDialog.h"
 #include "IniFile.h"
 #include "MainWindow1.h"
 #include "Query.h"
 #include "Scheduler.h"
-#include "SpeechRecording.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,9 +37,9 @@ namespace {
         for (const char* sub : {"Form", "Train", "Sound"})
             QFile::link(QStringLiteral(VELKARO_BIN_DIR "/") + sub, dir.filePath(sub));
 
-        RecordingSpeechEngine speech;
-        InstallSpeechEngine(&speech);
-        SetErrorDialogHook([](const AnsiString& m) { std::fprintf(stderr, "error dialog: %s\n", m.ToUtf8().c_str()); });
+        TestEnvironment env(TestEnvironment::Time::Real);
+        env.UseRecordingSpeech();
+        env.onError = [&env] { std::fprintf(stderr, "error dialog: %s\n", env.errors.back().c_str()); };
         TQuery::SetDatabasePath(VELKARO_BIN_DIR "/Velkaro.db");
         TApplication app;
         app.CreateForm(MainForm1);

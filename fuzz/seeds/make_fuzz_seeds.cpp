@@ -6,14 +6,12 @@
 #include "Art.h"
 #include "SoundSynth.h"
 #include "StationTable.h"
+#include "ToolMain.h"
 
 #include "AnsiString.h"
 
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -88,7 +86,7 @@ void stationLoadSeeds(const fs::path& root) {
     const auto& rows = network::StationRows();
     for (size_t i = 0; i < rows.size(); ++i) {
         std::string seed(1, static_cast<char>(i));
-        const auto fields = fuzz::FieldsOf(rows[i]);
+        const auto fields = network::StationFields(rows[i]);
         for (size_t f = 0; f < fields.size(); ++f) {
             if (f) seed += fuzz::kFieldSeparator;
             seed += fields[f];
@@ -142,13 +140,7 @@ void soundSeeds(const fs::path& root) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_fuzz_seeds DIR\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
+    return RunTool(argc, argv, "make_fuzz_seeds DIR", [&] {
         const fs::path root(argv[1]);
         settingsSeeds(root);
         textSeeds(root);
@@ -156,9 +148,5 @@ int main(int argc, char** argv) {
         stationLoadSeeds(root);
         soundSeeds(root);
         WriteArt((root / "program").string());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_fuzz_seeds: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

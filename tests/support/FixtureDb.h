@@ -10,49 +10,33 @@
 #pragma once
 
 #include "Query.h"
+#include "TableColumns.h"
 
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace fixture {
 
 using Row = std::map<std::string, std::string>;
-
-struct Column {
-    const char* name;
-    bool integer;
-};
-
-inline const std::vector<Column>& StationColumns() {
-    static const std::vector<Column> c = {
-        {"ROSEN_J", false},   {"ROSEN_E", false},   {"EKI_J", false},     {"EKI_E", false},
-        {"COLOR", true},      {"FLOOR", true},      {"RINSETU", false},   {"STRUCT1", false},
-        {"STRUCT2", false},   {"HOME", false},      {"HOMEN1", false},    {"NORIBA1", false},
-        {"HOMEN2", false},    {"NORIBA2", false},   {"ZIKOKU1", false},   {"ZIKOKU2", false},
-        {"ZIKOKU3", false},   {"ZIKOKU4", false},   {"P_ZIKOKU1", false}, {"P_ZIKOKU2", false},
-        {"P_ZIKOKU3", false}, {"P_ZIKOKU4", false}, {"END", false},       {"CYAKU1", true},
-        {"HATU1", true},      {"CYAKU2", true},     {"HATU2", true},      {"RENRAKU_J", false},
-        {"RENRAKU_E", false}};
-    return c;
-}
-
-inline const std::vector<Column>& TrainColumns() {
-    static const std::vector<Column> c = {
-        {"ROSEN_J", false}, {"IMAGE", false}, {"TYPE", false}, {"SOUND", false}, {"ZAHYO", false}};
-    return c;
-}
 
 // A memo text: the lines joined with CR LF.
 inline std::string Lines(std::initializer_list<std::string> lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\r\n";
     return s;
+}
+
+// A row from texts in table order (network::StationFields, network::TrainFields).
+inline Row RowOf(std::span<const network::Column> columns, std::span<const std::string> fields) {
+    Row r;
+    for (size_t c = 0; c < columns.size() && c < fields.size(); ++c) r[std::string(columns[c].name)] = fields[c];
+    return r;
 }
 
 class FixtureDb {
@@ -62,8 +46,8 @@ public:
         if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
         path_ = (dir_.path() + "/Velkaro.db").toStdString();
         if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) Fail("open");
-        Exec(CreateSql("Station", StationColumns()));
-        if (withTrainTable) Exec(CreateSql("Train", TrainColumns()));
+        Exec(network::CreateTableSql("Station", network::kStationColumns));
+        if (withTrainTable) Exec(network::CreateTableSql("Train", network::kTrainColumns));
     }
     ~FixtureDb() { sqlite3_close(db_); }
     FixtureDb(const FixtureDb&) = delete;
@@ -73,8 +57,8 @@ public:
     // The temporary folder (a program folder for tests that need one).
     std::string Dir() const { return dir_.path().toStdString(); }
 
-    FixtureDb& Station(const Row& r) { return Insert("Station", StationColumns(), r); }
-    FixtureDb& Train(const Row& r) { return Insert("Train", TrainColumns(), r); }
+    FixtureDb& Station(const Row& r) { return Insert("Station", network::kStationColumns, r); }
+    FixtureDb& Train(const Row& r) { return Insert("Train", network::kTrainColumns, r); }
     // Runs any statement (to break the tables on purpose).
     void Exec(const std::string& sql) {
         char* err = nullptr;
@@ -88,26 +72,17 @@ public:
     void Use() const { TQuery::SetDatabasePath(path_); }
 
 private:
-    static std::string CreateSql(const char* table, const std::vector<Column>& cols) {
-        std::string s = std::string("CREATE TABLE ") + table + " (";
-        for (size_t i = 0; i < cols.size(); ++i)
-            s += std::string(i ? ", " : "") + cols[i].name + (cols[i].integer ? " INTEGER" : " TEXT");
-        return s + ")";
-    }
-
-    FixtureDb& Insert(const char* table, const std::vector<Column>& cols, const Row& r) {
+    FixtureDb& Insert(const char* table, std::span<const network::Column> cols, const Row& r) {
         for (const auto& [k, v] : r) {
             bool known = false;
             for (const auto& c : cols) known = known || k == c.name;
             if (!known) throw std::runtime_error(std::string("no column ") + k + " in " + table);
         }
-        std::string sql = std::string("INSERT INTO ") + table + " VALUES (";
-        for (size_t i = 0; i < cols.size(); ++i) sql += i ? ",?" : "?";
-        sql += ")";
+        const std::string sql = network::InsertSql(table, cols);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sql);
         for (size_t i = 0; i < cols.size(); ++i) {
-            auto it = r.find(cols[i].name);
+            auto it = r.find(std::string(cols[i].name));
             std::string v = it != r.end() ? it->second : (cols[i].integer ? "0" : "");
             sqlite3_bind_text(st, static_cast<int>(i + 1), v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         }

@@ -18,6 +18,7 @@
 #include "Query.h"
 #include "Random.h"
 #include "Scheduler.h"
+#include "TableColumns.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ServiceDay {
@@ -42,14 +44,16 @@ public:
 
     // The station with the most timetable text (stops and passing trains), as "line|station" in UTF-8.
     std::pair<std::string, std::string> BusiestStation() const {
+        // The timetable texts: ZIKOKU1..4 and P_ZIKOKU1..4.
+        std::string length;
+        for (const auto& c : network::kStationColumns)
+            if (c.name.find("ZIKOKU") != std::string_view::npos)
+                length += (length.empty() ? "length(" : "+length(") + std::string(c.name) + ")";
+        const std::string sql = "SELECT ROSEN_J, EKI_J FROM Station ORDER BY " + length + " DESC, rowid LIMIT 1";
         sqlite3* db = nullptr;
         sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT ROSEN_J, EKI_J FROM Station ORDER BY length(ZIKOKU1)+length(ZIKOKU2)+length(ZIKOKU3)"
-                           "+length(ZIKOKU4)+length(P_ZIKOKU1)+length(P_ZIKOKU2)+length(P_ZIKOKU3)"
-                           "+length(P_ZIKOKU4) DESC, rowid LIMIT 1",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
         std::pair<std::string, std::string> out;
         if (sqlite3_step(st) == SQLITE_ROW)
             out = {reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),

@@ -4,8 +4,10 @@
 #include "LocalTime.h"
 #include "Scheduler.h"
 
-TestEnvironment::TestEnvironment() {
-    Scheduler::UseVirtual();
+#include <utility>
+
+TestEnvironment::TestEnvironment(Time time) {
+    if (time == Time::Virtual) Scheduler::UseVirtual();
     SetErrorDialogHook([this](const AnsiString& m) {
         errors.push_back(m.ToUtf8());
         if (onError) onError();
@@ -15,6 +17,7 @@ TestEnvironment::TestEnvironment() {
 TestEnvironment::~TestEnvironment() {
     if (soundInstalled_) InstallSoundBackend(nullptr);
     if (speechInstalled_) InstallSpeechEngine(nullptr);
+    if (dialogHooksInstalled_) SetDialogHooks({});
     SetErrorDialogHook(nullptr);
     LocalTime::UseReal();
 }
@@ -27,4 +30,9 @@ void TestEnvironment::UseRecordingSound() {
 void TestEnvironment::UseRecordingSpeech() {
     InstallSpeechEngine(&speech);
     speechInstalled_ = true;
+}
+
+void TestEnvironment::UseDialogHooks(DialogHooks hooks) {
+    SetDialogHooks(std::move(hooks));
+    dialogHooksInstalled_ = true;
 }

@@ -5,12 +5,15 @@
 //   TestEnvironment env;                 // virtual scheduler, error dialog recorded
 //   env.UseRecordingSound();             // before the players open files
 //   env.UseRecordingSpeech();            // before the speech controls are created
+//   env.UseDialogHooks(hooks);           // message boxes, beep, opening with the desktop
 //   ... env.errors, env.sound.calls, env.speech.calls
-//   // destroyed after the forms: fakes and hook out, real local time back
+//   // destroyed after the forms: fakes and hooks out, real local time back
 #pragma once
 
 #include "SoundRecording.h"
 #include "SpeechRecording.h"
+
+#include "Dialogs.h"
 
 #include <functional>
 #include <string>
@@ -18,13 +21,19 @@
 
 class TestEnvironment {
 public:
-    TestEnvironment();
+    // Real keeps the scheduler on the monotonic clock (a test that runs the
+    // real message loop).
+    enum class Time { Virtual, Real };
+
+    explicit TestEnvironment(Time time = Time::Virtual);
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
     void UseRecordingSound();
     void UseRecordingSpeech();
+    // Replaces the message boxes, the beep and opening with the desktop.
+    void UseDialogHooks(DialogHooks hooks);
 
     RecordingSoundBackend sound;
     RecordingSpeechEngine speech;
@@ -36,4 +45,5 @@ public:
 private:
     bool soundInstalled_ = false;
     bool speechInstalled_ = false;
+    bool dialogHooksInstalled_ = false;
 };

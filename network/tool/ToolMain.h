@@ -1,0 +1,35 @@
+// The frame of the generator programs: checks the argument count, starts a
+// Qt application without a screen (pictures are painted with Qt), runs the
+// work and turns an error into a message and exit code 1.
+//
+//   int main(int argc, char** argv) {
+//       return RunTool(argc, argv, "make_network PROGRAM_DIR DB_PATH", [&] { ... });
+//   }
+#pragma once
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+// usage names the program and its arguments; argc must match their count.
+template <class Work>
+int RunTool(int argc, char** argv, const std::string& usage, Work work) {
+    const std::string name = usage.substr(0, usage.find(' '));
+    int words = 1;
+    for (char c : usage) words += c == ' ';
+    if (argc != words) {
+        std::fprintf(stderr, "usage: %s\n", usage.c_str());
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        work();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
