@@ -1,67 +1,17 @@
 #include "Controls.h"
+#include "BridgeWidget.h"
 #include "ErrorDialog.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-TMouseButton toButton(Qt::MouseButton b) {
-    if (b == Qt::RightButton) return TMouseButton::mbRight;
-    if (b == Qt::MiddleButton) return TMouseButton::mbMiddle;
-    return TMouseButton::mbLeft;
-}
-
-TShiftState toShift(const QMouseEvent* e) {
-    TShiftState s = 0;
-    auto m = e->modifiers();
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::AltModifier) s |= 2;
-    if (m & Qt::ControlModifier) s |= 4;
-    auto b = e->buttons();
-    if (b & Qt::LeftButton) s |= 8;
-    if (b & Qt::RightButton) s |= 16;
-    if (b & Qt::MiddleButton) s |= 32;
-    return s;
-}
-
-// The widget of a painted control: paint and mouse go to the control.
-class PaintedWidget : public QWidget {
-public:
-    PaintedWidget(TControl* c, QWidget* parent) : QWidget(parent), control_(c) {}
-    void Detach() { control_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!control_) return;
-        QPainter p(this);
-        control_->Paint(p);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (!control_) return;
-        auto pos = e->position().toPoint();
-        control_->MousePress(toButton(e->button()), toShift(e), pos.x(), pos.y());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!control_) return;
-        auto pos = e->position().toPoint();
-        control_->MouseRelease(toButton(e->button()), toShift(e), pos.x(), pos.y(), rect().contains(pos));
-    }
-
-private:
-    TControl* control_;
-};
-
-} // namespace
 
 TControl::TControl(TComponent* owner, TWinControl* parent, QWidget* widget)
     : TComponent(owner), parent_(parent) {
     QWidget* host = parent ? parent->ChildHost() : nullptr;
-    widget_ = widget ? widget : new PaintedWidget(this, host);
+    widget_ = widget ? widget : new BridgeWidget(this, host);
     if (widget && host && widget->parentWidget() != host) widget->setParent(host);
     widget_->setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (host) widget_->show();
@@ -69,7 +19,7 @@ TControl::TControl(TComponent* owner, TWinControl* parent, QWidget* widget)
 
 TControl::~TControl() {
     DestroyComponents();
-    if (auto* pw = dynamic_cast<PaintedWidget*>(widget_.data())) pw->Detach();
+    if (auto* bw = dynamic_cast<BridgeWidget*>(widget_.data())) bw->Detach();
     delete widget_.data();
 }
 

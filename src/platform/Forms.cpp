@@ -1,47 +1,30 @@
 #include "Forms.h"
+#include "BridgeWidget.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QShowEvent>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-class FormWidget : public QWidget {
-public:
-    explicit FormWidget(TForm* f) : QWidget(nullptr), form_(f) {}
-    void Detach() { form_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!form_) return;
-        QPainter p(this);
-        form_->Paint(p);
-    }
-    void showEvent(QShowEvent* e) override {
-        QWidget::showEvent(e);
-        if (form_ && !e->spontaneous()) form_->HandleShow();
-    }
-    void closeEvent(QCloseEvent* e) override {
-        if (form_ && !form_->HandleClose()) e->ignore();
-        else e->accept();
-    }
-
-private:
-    TForm* form_;
-};
+// A window: paint, showing and closing go to the form; the mouse does not.
+BridgeWidget* formWidget(TForm* f) {
+    auto* w = new BridgeWidget(f, nullptr, BridgeWidget::Mouse::None);
+    w->OnShow = [f] { f->HandleShow(); };
+    w->OnClose = [f] { return f->HandleClose(); };
+    return w;
+}
 
 } // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(this)) {
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, formWidget(this)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     widget_->setAutoFillBackground(true);
     visible_ = false;
@@ -51,7 +34,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(thi
 
 TForm::~TForm() {
     DestroyComponents();
-    if (auto* fw = dynamic_cast<FormWidget*>(widget_.data())) fw->Detach();
+    if (auto* fw = dynamic_cast<BridgeWidget*>(widget_.data())) fw->Detach();
 }
 
 void TForm::setClientSize(int w, int h) {
