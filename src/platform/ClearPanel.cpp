@@ -1,4 +1,5 @@
 #include "ClearPanel.h"
+#include "ColourKey.h"
 #include "Image.h"
 
 #include <QPainter>
@@ -24,14 +25,7 @@ void TClearPanel::rebuild() {
     if (!image_) return;
     builtAt_ = image_->Changes();
     // Pixels of the transparent colour become clear, all others opaque.
-    QImage img = image_->Bitmap().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = ToQColor(transparent_).rgb() & 0xFFFFFF;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-    }
-    cache_ = QPixmap::fromImage(img);
+    cache_ = ColourKeyed(image_->Bitmap(), ToQColor(transparent_).rgb());
     Invalidate();
 }
 

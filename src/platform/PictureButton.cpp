@@ -1,4 +1,5 @@
 #include "PictureButton.h"
+#include "ColourKey.h"
 #include "ImageList.h"
 
 #include <QPainter>
@@ -18,18 +19,7 @@ void TdxfPictureButton::LoadFromFile(const AnsiString& path) { setPicture(LoadBi
 
 void TdxfPictureButton::setPicture(const QImage& image) {
     picture_ = image;
-    if (image.isNull()) {
-        shown_ = QPixmap();
-    } else {
-        QImage img = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = img.pixel(0, 0) & 0xFFFFFF;
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-        }
-        shown_ = QPixmap::fromImage(img);
-    }
+    shown_ = ColourKeyed(image); // the top-left pixel's colour is the transparent one
     Invalidate();
 }
 
