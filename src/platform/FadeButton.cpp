@@ -30,16 +30,16 @@ TPCVFadeButton::TPCVFadeButton(TComponent* owner, TWinControl* parent)
     font_.Height = 11;
     font_.Color = clWhite;
     setHandCursor(true);
-    fade_ = new QVariantAnimation(widget_);
+    fade_ = new QVariantAnimation(Widget());
     fade_->setDuration(kFadeMs);
-    QObject::connect(fade_, &QVariantAnimation::valueChanged, widget_, [this](const QVariant& v) {
+    QObject::connect(fade_, &QVariantAnimation::valueChanged, Widget(), [this](const QVariant& v) {
         level_ = v.toDouble();
         Invalidate();
     });
 }
 
 TPCVFadeButton::~TPCVFadeButton() {
-    if (auto* w = dynamic_cast<BridgeWidget*>(widget_.data())) w->Detach();
+    if (auto* w = dynamic_cast<BridgeWidget*>(Widget())) w->Detach();
 }
 
 void TPCVFadeButton::fadeTo(double target) {

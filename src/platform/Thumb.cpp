@@ -19,6 +19,13 @@
 #include <mutex>
 #include <thread>
 
+struct TVIkThumb::Entry {
+    AnsiString name;       // CP932, as the program names it
+    std::string local;     // file-system path
+    long long modified = 0;
+    QImage thumb;
+};
+
 namespace {
 
 constexpr int kScrollBarHeight = 14;
@@ -135,8 +142,8 @@ private:
 TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
     : TControl(owner, parent, thumbWidget(this, parent ? parent->ChildHost() : nullptr)) {
     color_ = RGBColor(70, 70, 70);
-    bar_ = new QScrollBar(Qt::Horizontal, widget_);
-    QObject::connect(bar_, &QScrollBar::valueChanged, widget_, [this](int v) {
+    bar_ = new QScrollBar(Qt::Horizontal, Widget());
+    QObject::connect(bar_, &QScrollBar::valueChanged, Widget(), [this](int v) {
         if (v == first_) return;
         first_ = v;
         requestThumbnails();
@@ -149,7 +156,7 @@ TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
 
 TVIkThumb::~TVIkThumb() {
     loader_.reset(); // joins the worker
-    if (auto* w = dynamic_cast<BridgeWidget*>(widget_.data())) w->Detach();
+    if (auto* w = dynamic_cast<BridgeWidget*>(Widget())) w->Detach();
 }
 
 void TVIkThumb::SetBounds(int l, int t, int w, int h) {
@@ -245,6 +252,8 @@ void TVIkThumb::Display() {
     requestThumbnails();
     Invalidate();
 }
+
+int TVIkThumb::FileCount() const { return static_cast<int>(files_.size()); }
 
 AnsiString TVIkThumb::FileName(int i) const {
     if (i < 0 || i >= FileCount()) return AnsiString();
@@ -382,7 +391,7 @@ void TVIkThumb::fireEmpty(int slot) {
 void TVIkThumb::MousePress(TMouseButton b, TShiftState s, int x, int y) {
     if (b == TMouseButton::mbRight) {
         if (popup_) {
-            QPoint g = widget_->mapToGlobal(QPoint(x, y));
+            QPoint g = Widget()->mapToGlobal(QPoint(x, y));
             popup_->Popup(g.x(), g.y());
         }
         return;
