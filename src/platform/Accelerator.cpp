@@ -2,6 +2,7 @@
 #include "Forms.h"
 
 #include <QShortcut>
+#include <QWidget>
 
 void BindCaptionAccelerator(TForm* form, TControl* control) {
     QString caption = control->Caption().ToQString();

@@ -1,42 +1,46 @@
 #include "ClearPanel.h"
+#include "ColourKey.h"
 #include "Image.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
-TClearPanel::TClearPanel(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_NoSystemBackground, true);
+struct TClearPanel::Impl {
+    QPixmap cache;
+    unsigned builtAt = ~0u; // the image's count of drawings when the cache was made
+};
+
+TClearPanel::TClearPanel(TComponent* owner, TWinControl* parent)
+    : TWinControl(owner, parent), impl_(std::make_unique<Impl>()) {
+    Widget()->setAttribute(Qt::WA_NoSystemBackground, true);
 }
+
+TClearPanel::~TClearPanel() = default;
 
 void TClearPanel::setTransparentColor(TColor c) {
     if (c == transparent_) return;
     transparent_ = c;
-    builtAt_ = ~0u;
+    impl_->builtAt = ~0u;
     if (trans_) rebuild();
 }
 
 void TClearPanel::setChildGraphicsTrans(bool on) {
     if (on == trans_) return;
     trans_ = on;
-    if (on && image_ && image_->Changes() != builtAt_) rebuild();
+    if (on && image_ && image_->Changes() != impl_->builtAt) rebuild();
 }
 
 void TClearPanel::rebuild() {
     if (!image_) return;
-    builtAt_ = image_->Changes();
+    impl_->builtAt = image_->Changes();
     // Pixels of the transparent colour become clear, all others opaque.
-    QImage img = image_->Bitmap().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = ToQColor(transparent_).rgb() & 0xFFFFFF;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-    }
-    cache_ = QPixmap::fromImage(img);
+    impl_->cache = ColourKeyed(image_->Bitmap(), ToQColor(transparent_).rgb());
     Invalidate();
 }
 
 void TClearPanel::Paint(QPainter& p) {
-    if (cache_.isNull()) return;
+    if (impl_->cache.isNull()) return;
     // The painter is clipped to the region that needs it.
-    p.drawPixmap(0, 0, cache_);
+    p.drawPixmap(0, 0, impl_->cache);
 }

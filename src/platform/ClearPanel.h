@@ -5,13 +5,14 @@
 
 #include "Controls.h"
 
-#include <QPixmap>
+#include <memory>
 
 class TImage;
 
 class TClearPanel : public TWinControl {
 public:
     TClearPanel(TComponent* owner, TWinControl* parent);
+    ~TClearPanel() override;
 
     void setTransparentColor(TColor c);
     TColor TransparentColor() const { return transparent_; }
@@ -30,6 +31,6 @@ private:
     TImage* image_ = nullptr;
     TColor transparent_ = clFuchsia;
     bool trans_ = false;
-    unsigned builtAt_ = ~0u;
-    QPixmap cache_;
+    struct Impl; // the picture shown and the drawing it was made from
+    std::unique_ptr<Impl> impl_;
 };

@@ -1,100 +1,59 @@
 #include "Controls.h"
+#include "BridgeWidget.h"
 #include "ErrorDialog.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
-namespace {
+static_assert(MaxControlSize == QWIDGETSIZE_MAX);
 
-TMouseButton toButton(Qt::MouseButton b) {
-    if (b == Qt::RightButton) return TMouseButton::mbRight;
-    if (b == Qt::MiddleButton) return TMouseButton::mbMiddle;
-    return TMouseButton::mbLeft;
-}
-
-TShiftState toShift(const QMouseEvent* e) {
-    TShiftState s = 0;
-    auto m = e->modifiers();
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::AltModifier) s |= 2;
-    if (m & Qt::ControlModifier) s |= 4;
-    auto b = e->buttons();
-    if (b & Qt::LeftButton) s |= 8;
-    if (b & Qt::RightButton) s |= 16;
-    if (b & Qt::MiddleButton) s |= 32;
-    return s;
-}
-
-// The widget of a painted control: paint and mouse go to the control.
-class PaintedWidget : public QWidget {
-public:
-    PaintedWidget(TControl* c, QWidget* parent) : QWidget(parent), control_(c) {}
-    void Detach() { control_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!control_) return;
-        QPainter p(this);
-        control_->Paint(p);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (!control_) return;
-        auto pos = e->position().toPoint();
-        control_->MousePress(toButton(e->button()), toShift(e), pos.x(), pos.y());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!control_) return;
-        auto pos = e->position().toPoint();
-        control_->MouseRelease(toButton(e->button()), toShift(e), pos.x(), pos.y(), rect().contains(pos));
-    }
-
-private:
-    TControl* control_;
+struct TControl::Impl {
+    QPointer<QWidget> widget;
 };
 
-} // namespace
-
 TControl::TControl(TComponent* owner, TWinControl* parent, QWidget* widget)
-    : TComponent(owner), parent_(parent) {
+    : TComponent(owner), parent_(parent), impl_(std::make_unique<Impl>()) {
     QWidget* host = parent ? parent->ChildHost() : nullptr;
-    widget_ = widget ? widget : new PaintedWidget(this, host);
+    impl_->widget = widget ? widget : new BridgeWidget(this, host);
     if (widget && host && widget->parentWidget() != host) widget->setParent(host);
-    widget_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    if (host) widget_->show();
+    impl_->widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (host) impl_->widget->show();
 }
 
 TControl::~TControl() {
     DestroyComponents();
-    if (auto* pw = dynamic_cast<PaintedWidget*>(widget_.data())) pw->Detach();
-    delete widget_.data();
+    if (auto* bw = dynamic_cast<BridgeWidget*>(impl_->widget.data())) bw->Detach();
+    delete impl_->widget.data();
 }
+
+QWidget* TControl::Widget() const { return impl_->widget; }
 
 void TControl::SetBounds(int l, int t, int w, int h) {
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
     bool moved = l != left_ || t != top_;
     bool sized = w != width_ || h != height_;
     left_ = l; top_ = t; width_ = w; height_ = h;
-    if (!widget_) return;
-    if (widget_->isWindow()) {
-        if (sized) widget_->resize(w, h);
-        if (moved) widget_->move(l, t);
+    if (!impl_->widget) return;
+    if (impl_->widget->isWindow()) {
+        if (sized) impl_->widget->resize(w, h);
+        if (moved) impl_->widget->move(l, t);
     } else {
-        widget_->setGeometry(l, t, w < 0 ? 0 : w, h < 0 ? 0 : h);
+        impl_->widget->setGeometry(l, t, w < 0 ? 0 : w, h < 0 ? 0 : h);
     }
 }
 
 void TControl::setVisible(bool v) {
     visible_ = v;
-    if (widget_) widget_->setVisible(v);
+    if (impl_->widget) impl_->widget->setVisible(v);
 }
 
 void TControl::setEnabled(bool e) {
     enabled_ = e;
-    if (widget_) widget_->setEnabled(e);
+    if (impl_->widget) impl_->widget->setEnabled(e);
 }
 
 void TControl::setColor(TColor c) {
@@ -131,23 +90,23 @@ void TControl::setShowHint(bool s) {
 }
 
 void TControl::updateToolTip() {
-    if (widget_) widget_->setToolTip(showHint_ ? hint_.ToQString() : QString());
+    if (impl_->widget) impl_->widget->setToolTip(showHint_ ? hint_.ToQString() : QString());
 }
 
 void TControl::setHandCursor(bool hand) {
-    if (widget_) widget_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (impl_->widget) impl_->widget->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TControl::Repaint() {
-    if (widget_) widget_->repaint();
+    if (impl_->widget) impl_->widget->repaint();
 }
 
 void TControl::Invalidate() {
-    if (widget_) widget_->update();
+    if (impl_->widget) impl_->widget->update();
 }
 
 void TControl::BringToFront() {
-    if (widget_) widget_->raise();
+    if (impl_->widget) impl_->widget->raise();
 }
 
 void TControl::Click() { Fire(OnClick, this); }
@@ -205,7 +164,7 @@ struct TLabel::Layout {
 };
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 void TLabel::SetBounds(int l, int t, int w, int h) {
@@ -327,7 +286,7 @@ void TLabel::Paint(QPainter& p) {
 // ---- TShape
 
 TShape::TShape(TComponent* owner, TWinControl* parent, Kind kind) : TControl(owner, parent), kind_(kind) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 void TShape::Paint(QPainter& p) {
@@ -354,7 +313,7 @@ void TShape::Paint(QPainter& p) {
 // ---- TBevel
 
 TBevel::TBevel(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 void TBevel::Paint(QPainter& p) {

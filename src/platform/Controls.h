@@ -5,11 +5,12 @@
 #include "Classes.h"
 #include "Graphics.h"
 
-#include <QPointer>
 #include <memory>
-#include <QWidget>
 
+class QFont;
 class QPainter;
+class QPoint;
+class QWidget;
 class TWinControl;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -18,8 +19,8 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 
 enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
 
-// The largest width or height a control can take.
-inline constexpr int MaxControlSize = QWIDGETSIZE_MAX;
+// The largest width or height a control can take (the widgets' limit).
+inline constexpr int MaxControlSize = (1 << 24) - 1;
 
 class TControl : public TComponent {
 public:
@@ -66,7 +67,7 @@ public:
     TMouseEvent OnMouseDown;
 
     TWinControl* Parent() const { return parent_; }
-    QWidget* Widget() const { return widget_; }
+    QWidget* Widget() const;
     // Repaints at once, without handling other messages.
     void Repaint();
     // Schedules a repaint of the control.
@@ -87,7 +88,6 @@ protected:
     void updateToolTip();
 
     TWinControl* parent_ = nullptr;
-    QPointer<QWidget> widget_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -97,6 +97,10 @@ protected:
     AnsiString hint_;
     bool showHint_ = false;
     bool pressed_ = false;
+
+private:
+    struct Impl; // the widget, which Qt may delete before the control
+    std::unique_ptr<Impl> impl_;
 };
 
 // A control that holds other controls.
@@ -104,7 +108,7 @@ class TWinControl : public TControl {
 public:
     using TControl::TControl;
     // Where children's widgets are parented (a scroll box gives its viewport content).
-    virtual QWidget* ChildHost() const { return widget_; }
+    virtual QWidget* ChildHost() const { return Widget(); }
 };
 
 // Plain panel: background colour, optional centred caption and edge.

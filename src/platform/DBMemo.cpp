@@ -20,8 +20,8 @@ QWidget* makeView(TWinControl* parent) {
 
 TDBMemo::TDBMemo(TComponent* owner, TWinControl* parent, TDataSource* source, const AnsiString& field)
     : TControl(owner, parent, makeView(parent)), source_(source), field_(field) {
-    view_ = dynamic_cast<QPlainTextEdit*>(widget_.data());
-    if (!view_ && widget_) widget_->hide();
+    view_ = dynamic_cast<QPlainTextEdit*>(Widget());
+    if (!view_ && Widget()) Widget()->hide();
     attach();
 }
 

@@ -1,7 +1,6 @@
 #include "FadeButton.h"
+#include "BridgeWidget.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -9,61 +8,38 @@ namespace {
 
 constexpr int kFadeMs = 250;
 
-class FadeWidget : public QWidget {
-public:
-    FadeWidget(TPCVFadeButton* b, QWidget* parent) : QWidget(parent), button_(b) {}
-    void Detach() { button_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!button_) return;
-        QPainter p(this);
-        button_->Paint(p);
-    }
-    void enterEvent(QEnterEvent*) override {
-        if (button_) button_->PointerEnter();
-    }
-    void leaveEvent(QEvent*) override {
-        if (button_) button_->PointerLeave();
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (button_ && e->button() == Qt::LeftButton)
-            button_->MousePress(TMouseButton::mbLeft, 0, e->position().toPoint().x(), e->position().toPoint().y());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!button_ || e->button() != Qt::LeftButton) return;
-        auto pos = e->position().toPoint();
-        button_->MouseRelease(TMouseButton::mbLeft, 0, pos.x(), pos.y(), rect().contains(pos));
-    }
-
-private:
-    TPCVFadeButton* button_;
-};
-
 QColor Mix(TColor a, TColor b, double t) {
     QColor x = ToQColor(a), y = ToQColor(b);
     auto m = [t](int u, int v) { return static_cast<int>(u + (v - u) * t + 0.5); };
     return QColor(m(x.red(), y.red()), m(x.green(), y.green()), m(x.blue(), y.blue()));
 }
 
+// Paint and left clicks go to the button; the pointer's coming and going fade it.
+BridgeWidget* fadeWidget(TPCVFadeButton* b, QWidget* parent) {
+    auto* w = new BridgeWidget(b, parent, BridgeWidget::Mouse::LeftOnly);
+    w->OnEnter = [b] { b->PointerEnter(); };
+    w->OnLeave = [b] { b->PointerLeave(); };
+    return w;
+}
+
 } // namespace
 
 TPCVFadeButton::TPCVFadeButton(TComponent* owner, TWinControl* parent)
-    : TControl(owner, parent, new FadeWidget(this, parent ? parent->ChildHost() : nullptr)) {
+    : TControl(owner, parent, fadeWidget(this, parent ? parent->ChildHost() : nullptr)) {
     font_.Name = "Tahoma";
     font_.Height = 11;
     font_.Color = clWhite;
     setHandCursor(true);
-    fade_ = new QVariantAnimation(widget_);
+    fade_ = new QVariantAnimation(Widget());
     fade_->setDuration(kFadeMs);
-    QObject::connect(fade_, &QVariantAnimation::valueChanged, widget_, [this](const QVariant& v) {
+    QObject::connect(fade_, &QVariantAnimation::valueChanged, Widget(), [this](const QVariant& v) {
         level_ = v.toDouble();
         Invalidate();
     });
 }
 
 TPCVFadeButton::~TPCVFadeButton() {
-    if (auto* w = dynamic_cast<FadeWidget*>(widget_.data())) w->Detach();
+    if (auto* w = dynamic_cast<BridgeWidget*>(Widget())) w->Detach();
 }
 
 void TPCVFadeButton::fadeTo(double target) {

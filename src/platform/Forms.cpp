@@ -1,49 +1,32 @@
 #include "Forms.h"
+#include "BridgeWidget.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QShowEvent>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-class FormWidget : public QWidget {
-public:
-    explicit FormWidget(TForm* f) : QWidget(nullptr), form_(f) {}
-    void Detach() { form_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!form_) return;
-        QPainter p(this);
-        form_->Paint(p);
-    }
-    void showEvent(QShowEvent* e) override {
-        QWidget::showEvent(e);
-        if (form_ && !e->spontaneous()) form_->HandleShow();
-    }
-    void closeEvent(QCloseEvent* e) override {
-        if (form_ && !form_->HandleClose()) e->ignore();
-        else e->accept();
-    }
-
-private:
-    TForm* form_;
-};
+// A window: paint, showing and closing go to the form; the mouse does not.
+BridgeWidget* formWidget(TForm* f) {
+    auto* w = new BridgeWidget(f, nullptr, BridgeWidget::Mouse::None);
+    w->OnShow = [f] { f->HandleShow(); };
+    w->OnClose = [f] { return f->HandleClose(); };
+    return w;
+}
 
 } // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(this)) {
-    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
-    widget_->setAutoFillBackground(true);
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, formWidget(this)) {
+    Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+    Widget()->setAutoFillBackground(true);
     visible_ = false;
     color_ = RGBColor(0xF0, 0xF0, 0xF0);
     ColorChanged();
@@ -51,7 +34,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr, new FormWidget(thi
 
 TForm::~TForm() {
     DestroyComponents();
-    if (auto* fw = dynamic_cast<FormWidget*>(widget_.data())) fw->Detach();
+    if (auto* fw = dynamic_cast<BridgeWidget*>(Widget())) fw->Detach();
 }
 
 void TForm::setClientSize(int w, int h) {
@@ -59,8 +42,8 @@ void TForm::setClientSize(int w, int h) {
     clientH_ = h;
     width_ = w;
     height_ = h;
-    if (border_ == TBorderStyle::bsSingle || border_ == TBorderStyle::bsToolWindow) widget_->setFixedSize(w, h);
-    else widget_->resize(w, h);
+    if (border_ == TBorderStyle::bsSingle || border_ == TBorderStyle::bsToolWindow) Widget()->setFixedSize(w, h);
+    else Widget()->resize(w, h);
 }
 
 void TForm::setBorderStyle(TBorderStyle b) {
@@ -72,21 +55,21 @@ void TForm::setBorderStyle(TBorderStyle b) {
     case TBorderStyle::bsToolWindow: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint; break;
     case TBorderStyle::bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     }
-    widget_->setWindowFlags(f);
+    Widget()->setWindowFlags(f);
     if (clientW_ > 0) setClientSize(clientW_, clientH_);
 }
 
 void TForm::setStayOnTop(bool s) {
-    widget_->setWindowFlag(Qt::WindowStaysOnTopHint, s);
+    Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, s);
 }
 
-void TForm::CaptionChanged() { widget_->setWindowTitle(caption_.ToQString()); }
+void TForm::CaptionChanged() { Widget()->setWindowTitle(caption_.ToQString()); }
 
 void TForm::ColorChanged() {
-    QPalette pal = widget_->palette();
+    QPalette pal = Widget()->palette();
     pal.setColor(QPalette::Window, ToQColor(color_));
-    widget_->setPalette(pal);
-    widget_->update();
+    Widget()->setPalette(pal);
+    Widget()->update();
 }
 
 void TForm::Show() {
@@ -95,24 +78,24 @@ void TForm::Show() {
         placed_ = true;
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             QRect g = s->availableGeometry();
-            QSize sz = widget_->size();
-            widget_->move(g.x() + (g.width() - sz.width()) / 2, g.y() + (g.height() - sz.height()) / 2);
+            QSize sz = Widget()->size();
+            Widget()->move(g.x() + (g.width() - sz.width()) / 2, g.y() + (g.height() - sz.height()) / 2);
         }
     }
-    widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    Widget()->show();
+    Widget()->raise();
+    Widget()->activateWindow();
 }
 
 void TForm::Hide() {
     visible_ = false;
-    widget_->hide();
+    Widget()->hide();
 }
 
-bool TForm::Showing() const { return widget_ && widget_->isVisible(); }
+bool TForm::Showing() const { return Widget() && Widget()->isVisible(); }
 
 int TForm::ShowModal() {
-    widget_->setWindowModality(Qt::ApplicationModal);
+    Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -120,11 +103,11 @@ int TForm::ShowModal() {
     loop.exec();
     modal_ = false;
     modalLoop_ = nullptr;
-    widget_->setWindowModality(Qt::NonModal);
+    Widget()->setWindowModality(Qt::NonModal);
     return 1;
 }
 
-void TForm::Close() { widget_->close(); }
+void TForm::Close() { Widget()->close(); }
 
 void TForm::HandleShow() {
     if (OnShow) RunHandler([&] { OnShow(this); });

@@ -1,7 +1,13 @@
 #include "Graphics.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFontDatabase>
 #include <string>
+
+QColor ToQColor(TColor c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
 
 int TextAscent(int pixelHeight) { return (pixelHeight * 88 + 50) / 100; }
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "AnsiString.h"
-#include <QColor>
-#include <QFont>
 #include <cstdint>
 #include <string>
+
+class QColor;
+class QFont;
 
 using TColor = uint32_t;
 
@@ -20,9 +21,7 @@ constexpr TColor clGray = 0x808080;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clNavy = 0x800000;
 
-inline QColor ToQColor(TColor c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
+QColor ToQColor(TColor c);
 inline TColor RGBColor(int r, int g, int b) {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }

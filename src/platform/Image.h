@@ -5,8 +5,9 @@
 #include "Classes.h"
 #include "Graphics.h"
 
-#include <QImage>
+#include <memory>
 
+class QImage;
 class TImage;
 
 class TCanvas {
@@ -27,9 +28,10 @@ class TImage : public TComponent {
 public:
     // The surface is width x height pixels, white; it belongs to the panel that shows it.
     TImage(TComponent* owner, TClearPanel* panel, int width, int height);
+    ~TImage() override;
 
     TCanvas* Canvas() { return &canvas_; }
-    const QImage& Bitmap() const { return bitmap_; }
+    const QImage& Bitmap() const;
 
     // The extent shown; the bitmap keeps its size.
     int Width() const { return width_; }
@@ -42,7 +44,8 @@ public:
 
 private:
     friend class TCanvas;
-    QImage bitmap_;
+    struct Impl; // the bitmap
+    std::unique_ptr<Impl> impl_;
     TCanvas canvas_;
     int width_, height_;
     unsigned changes_ = 0;

@@ -3,9 +3,9 @@
 
 #include "Classes.h"
 
-#include <QImage>
-#include <vector>
+#include <memory>
 
+class QImage;
 class TCanvas;
 
 // Reads a Windows bitmap (or another picture Qt knows) by its content, whatever
@@ -15,19 +15,21 @@ QImage LoadBitmapFile(const AnsiString& path);
 
 class TImageList : public TComponent {
 public:
-    TImageList(TComponent* owner, int width, int height) : TComponent(owner), width_(width), height_(height) {}
+    TImageList(TComponent* owner, int width, int height);
+    ~TImageList() override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    void Clear() { images_.clear(); }
-    void Add(const QImage& image) { images_.push_back(image); }
-    void AddFromFile(const AnsiString& path) { Add(LoadBitmapFile(path)); }
-    int Count() const { return static_cast<int>(images_.size()); }
-    const QImage& Get(int i) const { return images_[static_cast<size_t>(i)]; }
+    void Clear();
+    void Add(const QImage& image);
+    void AddFromFile(const AnsiString& path);
+    int Count() const;
+    const QImage& Get(int i) const;
     // Draws image i opaque at (x, y); an index outside the list draws nothing.
     void Draw(TCanvas* canvas, int x, int y, int i) const;
 
 private:
     int width_, height_;
-    std::vector<QImage> images_;
+    struct Impl; // the pictures
+    std::unique_ptr<Impl> impl_;
 };

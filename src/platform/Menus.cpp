@@ -4,21 +4,34 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 
-TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption) : TComponent(owner), caption_(caption) {
-    action_ = new QAction(nullptr);
+struct TMenuItem::Impl {
+    QPointer<QAction> action;
+    QPointer<QMenu> sub;
+};
+
+struct TPopupMenu::Impl {
+    QPointer<QMenu> menu;
+};
+
+TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption)
+    : TComponent(owner), caption_(caption), impl_(std::make_unique<Impl>()) {
+    impl_->action = new QAction(nullptr);
     showCaption();
-    QObject::connect(action_.data(), &QAction::triggered, [this](bool) {
+    QObject::connect(impl_->action.data(), &QAction::triggered, [this](bool) {
         // The item's check follows the program, not the menu.
-        action_->setChecked(checked_);
+        impl_->action->setChecked(checked_);
         RunHandler([this] { Click(); });
     });
 }
 
 TMenuItem::~TMenuItem() {
-    delete sub_.data();
-    delete action_.data();
+    delete impl_->sub.data();
+    delete impl_->action.data();
 }
+
+QAction* TMenuItem::Action() const { return impl_->action; }
 
 void TMenuItem::setCaption(const AnsiString& c) {
     caption_ = c;
@@ -27,27 +40,27 @@ void TMenuItem::setCaption(const AnsiString& c) {
 
 // A separator is a line only: the menu styles draw a separator's text beside it.
 void TMenuItem::showCaption() {
-    action_->setSeparator(IsSeparator());
-    action_->setText(IsSeparator() ? QString() : caption_.ToQString());
+    impl_->action->setSeparator(IsSeparator());
+    impl_->action->setText(IsSeparator() ? QString() : caption_.ToQString());
 }
 
 void TMenuItem::setChecked(bool c) {
     checked_ = c;
-    action_->setCheckable(c || action_->isCheckable());
-    action_->setChecked(c);
+    impl_->action->setCheckable(c || impl_->action->isCheckable());
+    impl_->action->setChecked(c);
 }
 
 void TMenuItem::setEnabled(bool e) {
     enabled_ = e;
-    action_->setEnabled(e);
+    impl_->action->setEnabled(e);
 }
 
 QMenu* TMenuItem::SubMenu() {
-    if (!sub_) {
-        sub_ = new QMenu();
-        action_->setMenu(sub_);
+    if (!impl_->sub) {
+        impl_->sub = new QMenu();
+        impl_->action->setMenu(impl_->sub);
     }
-    return sub_;
+    return impl_->sub;
 }
 
 void TMenuItem::Add(TMenuItem* item) {
@@ -57,16 +70,20 @@ void TMenuItem::Add(TMenuItem* item) {
 
 void TMenuItem::Click() { Fire(OnClick, this); }
 
-TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), menu_(new QMenu()) {}
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), impl_(std::make_unique<Impl>()) {
+    impl_->menu = new QMenu();
+}
 
-TPopupMenu::~TPopupMenu() { delete menu_.data(); }
+TPopupMenu::~TPopupMenu() { delete impl_->menu.data(); }
+
+QMenu* TPopupMenu::Menu() const { return impl_->menu; }
 
 void TPopupMenu::Add(TMenuItem* item) {
     items_.push_back(item);
-    menu_->addAction(item->Action());
+    impl_->menu->addAction(item->Action());
 }
 
-void TPopupMenu::Popup(int x, int y) { menu_->popup(QPoint(x, y)); }
+void TPopupMenu::Popup(int x, int y) { impl_->menu->popup(QPoint(x, y)); }
 
 TPoint GetCursorPos() {
     QPoint p = QCursor::pos();

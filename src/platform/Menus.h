@@ -3,11 +3,11 @@
 
 #include "Classes.h"
 
-#include <QPointer>
+#include <memory>
 #include <vector>
 
-#include <QAction>
-#include <QMenu>
+class QAction;
+class QMenu;
 
 class TMenuItem : public TComponent {
 public:
@@ -32,7 +32,7 @@ public:
     // As the framework's Click: runs OnClick (a disabled item cannot be clicked by the user).
     void Click();
 
-    QAction* Action() const { return action_; }
+    QAction* Action() const;
     QMenu* SubMenu();
 
 private:
@@ -41,8 +41,8 @@ private:
     AnsiString caption_;
     bool checked_ = false;
     bool enabled_ = true;
-    QPointer<QAction> action_;
-    QPointer<QMenu> sub_;
+    struct Impl; // the action and its submenu
+    std::unique_ptr<Impl> impl_;
     std::vector<TMenuItem*> items_;
 };
 
@@ -55,10 +55,11 @@ public:
     TMenuItem* Items(int i) const { return items_[static_cast<size_t>(i)]; }
     // Pops the menu up at a screen position; returns at once.
     void Popup(int x, int y);
-    QMenu* Menu() const { return menu_; }
+    QMenu* Menu() const;
 
 private:
-    QPointer<QMenu> menu_;
+    struct Impl; // the menu
+    std::unique_ptr<Impl> impl_;
     std::vector<TMenuItem*> items_;
 };
 

@@ -103,7 +103,7 @@ private:
 
 TMultiColComboBox::TMultiColComboBox(TComponent* owner, TWinControl* parent)
     : TControl(owner, parent, new ColumnBox()) {
-    auto* box = static_cast<ColumnBox*>(widget_.data());
+    auto* box = static_cast<ColumnBox*>(Widget());
     box_ = box;
     box_->setEditable(false);
     box_->setFocusPolicy(Qt::ClickFocus);

@@ -1,38 +1,43 @@
 #include "PictureButton.h"
+#include "ColourKey.h"
 #include "ImageList.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
 namespace {
 constexpr int kHeight = 58;
 }
 
-TdxfPictureButton::TdxfPictureButton(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_NoSystemBackground, true);
+struct TdxfPictureButton::Impl {
+    QImage picture;
+    QPixmap shown;
+};
+
+TdxfPictureButton::TdxfPictureButton(TComponent* owner, TWinControl* parent)
+    : TControl(owner, parent), impl_(std::make_unique<Impl>()) {
+    Widget()->setAttribute(Qt::WA_NoSystemBackground, true);
     TControl::SetBounds(0, 0, 0, kHeight);
 }
+
+TdxfPictureButton::~TdxfPictureButton() = default;
+
+int TdxfPictureButton::PictureWidth() const { return impl_->picture.width(); }
+
+const QImage& TdxfPictureButton::Picture() const { return impl_->picture; }
 
 void TdxfPictureButton::SetBounds(int l, int t, int w, int h) { TControl::SetBounds(l, t, w, kHeight); }
 
 void TdxfPictureButton::LoadFromFile(const AnsiString& path) { setPicture(LoadBitmapFile(path)); }
 
 void TdxfPictureButton::setPicture(const QImage& image) {
-    picture_ = image;
-    if (image.isNull()) {
-        shown_ = QPixmap();
-    } else {
-        QImage img = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = img.pixel(0, 0) & 0xFFFFFF;
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-        }
-        shown_ = QPixmap::fromImage(img);
-    }
+    impl_->picture = image;
+    impl_->shown = ColourKeyed(image); // the top-left pixel's colour is the transparent one
     Invalidate();
 }
 
 void TdxfPictureButton::Paint(QPainter& p) {
-    if (!shown_.isNull()) p.drawPixmap(0, 0, shown_);
+    if (!impl_->shown.isNull()) p.drawPixmap(0, 0, impl_->shown);
 }

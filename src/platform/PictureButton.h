@@ -4,23 +4,25 @@
 
 #include "Controls.h"
 
-#include <QImage>
-#include <QPixmap>
+#include <memory>
+
+class QImage;
 
 class TdxfPictureButton : public TControl {
 public:
     TdxfPictureButton(TComponent* owner, TWinControl* parent);
+    ~TdxfPictureButton() override;
 
     // Loads a Windows bitmap whatever the extension (EInOutError when it cannot).
     void LoadFromFile(const AnsiString& path);
     void setPicture(const QImage& image);
-    int PictureWidth() const { return picture_.width(); }
-    const QImage& Picture() const { return picture_; }
+    int PictureWidth() const;
+    const QImage& Picture() const;
 
     void SetBounds(int l, int t, int w, int h) override;
     void Paint(QPainter& p) override;
 
 private:
-    QImage picture_;
-    QPixmap shown_; // the picture with its transparent colour cleared, built once per load
+    struct Impl; // the picture, and the picture with its transparent colour cleared, built once per load
+    std::unique_ptr<Impl> impl_;
 };

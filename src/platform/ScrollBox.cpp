@@ -18,7 +18,7 @@ QScrollArea* makeArea() {
 } // namespace
 
 TLMDScrollBox::TLMDScrollBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent, makeArea()) {
-    area_ = static_cast<QScrollArea*>(widget_.data());
+    area_ = static_cast<QScrollArea*>(Widget());
     content_ = new QWidget();
     content_->setAutoFillBackground(false);
     area_->setWidget(content_);

@@ -1,26 +1,42 @@
 #include "StaticImage.h"
+#include "ImageList.h"
 #include "Paths.h"
 
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QWidget>
 
-TStaticImage::TStaticImage(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+struct TStaticImage::Impl {
+    QImage image;
+};
+
+TStaticImage::TStaticImage(TComponent* owner, TWinControl* parent)
+    : TControl(owner, parent), impl_(std::make_unique<Impl>()) {
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
+
+TStaticImage::~TStaticImage() = default;
 
 bool TStaticImage::LoadFromFile(const AnsiString& path) {
     QImageReader reader(QString::fromStdString(LocalPath(path)));
     reader.setDecideFormatFromContent(true);
-    image_ = reader.read();
+    impl_->image = reader.read();
     Invalidate();
-    return !image_.isNull();
+    return !impl_->image.isNull();
 }
+
+void TStaticImage::LoadBitmapFromFile(const AnsiString& path) { setPicture(LoadBitmapFile(path)); }
 
 void TStaticImage::setPicture(const QImage& image) {
-    image_ = image;
+    impl_->image = image;
     Invalidate();
 }
 
+const QImage& TStaticImage::Picture() const { return impl_->image; }
+
+bool TStaticImage::Empty() const { return impl_->image.isNull(); }
+
 void TStaticImage::Paint(QPainter& p) {
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
+    if (!impl_->image.isNull()) p.drawImage(0, 0, impl_->image);
 }

@@ -3,18 +3,24 @@
 
 #include "Controls.h"
 
-#include <QImage>
+#include <memory>
+
+class QImage;
 
 class TStaticImage : public TControl {
 public:
     TStaticImage(TComponent* owner, TWinControl* parent);
+    ~TStaticImage() override;
     // Reads the picture (any type the image codecs know); false when it cannot be read.
     bool LoadFromFile(const AnsiString& path);
+    // Reads the picture as LoadBitmapFile does: EInOutError when it cannot.
+    void LoadBitmapFromFile(const AnsiString& path);
     void setPicture(const QImage& image);
-    const QImage& Picture() const { return image_; }
-    bool Empty() const { return image_.isNull(); }
+    const QImage& Picture() const;
+    bool Empty() const;
     void Paint(QPainter& p) override;
 
 private:
-    QImage image_;
+    struct Impl; // the picture
+    std::unique_ptr<Impl> impl_;
 };

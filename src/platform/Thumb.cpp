@@ -1,4 +1,5 @@
 #include "Thumb.h"
+#include "BridgeWidget.h"
 #include "ErrorDialog.h"
 #include "Menus.h"
 #include "Paths.h"
@@ -8,11 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <condition_variable>
@@ -20,51 +19,24 @@
 #include <mutex>
 #include <thread>
 
+struct TVIkThumb::Entry {
+    AnsiString name;       // CP932, as the program names it
+    std::string local;     // file-system path
+    long long modified = 0;
+    QImage thumb;
+};
+
 namespace {
 
 constexpr int kScrollBarHeight = 14;
 constexpr int kNameHeight = 14;
 
-class ThumbWidget : public QWidget {
-public:
-    ThumbWidget(TVIkThumb* t, QWidget* parent) : QWidget(parent), thumb_(t) {}
-    void Detach() { thumb_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!thumb_) return;
-        QPainter p(this);
-        thumb_->Paint(p);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (!thumb_) return;
-        auto pos = e->position().toPoint();
-        TMouseButton b = e->button() == Qt::RightButton    ? TMouseButton::mbRight
-                         : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
-                                                           : TMouseButton::mbLeft;
-        thumb_->MousePress(b, 0, pos.x(), pos.y());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!thumb_) return;
-        auto pos = e->position().toPoint();
-        TMouseButton b = e->button() == Qt::RightButton    ? TMouseButton::mbRight
-                         : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
-                                                           : TMouseButton::mbLeft;
-        thumb_->MouseRelease(b, 0, pos.x(), pos.y(), rect().contains(pos));
-    }
-    void wheelEvent(QWheelEvent* e) override {
-        if (!thumb_) return;
-        acc_ += e->angleDelta().y() + e->angleDelta().x();
-        int steps = acc_ / 120;
-        acc_ -= steps * 120;
-        if (steps) thumb_->Wheel(-steps);
-        e->accept();
-    }
-
-private:
-    TVIkThumb* thumb_;
-    int acc_ = 0;
-};
+// Paint, clicks of every button and the wheel go to the strip.
+BridgeWidget* thumbWidget(TVIkThumb* t, QWidget* parent) {
+    auto* w = new BridgeWidget(t, parent, BridgeWidget::Mouse::Buttons);
+    w->OnWheel = [t](int steps) { t->Wheel(steps); };
+    return w;
+}
 
 // Decoded thumbnails by file, kept across re-reads of the folder.
 struct CachedThumb {
@@ -168,10 +140,10 @@ private:
 };
 
 TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
-    : TControl(owner, parent, new ThumbWidget(this, parent ? parent->ChildHost() : nullptr)) {
+    : TControl(owner, parent, thumbWidget(this, parent ? parent->ChildHost() : nullptr)) {
     color_ = RGBColor(70, 70, 70);
-    bar_ = new QScrollBar(Qt::Horizontal, widget_);
-    QObject::connect(bar_, &QScrollBar::valueChanged, widget_, [this](int v) {
+    bar_ = new QScrollBar(Qt::Horizontal, Widget());
+    QObject::connect(bar_, &QScrollBar::valueChanged, Widget(), [this](int v) {
         if (v == first_) return;
         first_ = v;
         requestThumbnails();
@@ -184,7 +156,7 @@ TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
 
 TVIkThumb::~TVIkThumb() {
     loader_.reset(); // joins the worker
-    if (auto* w = dynamic_cast<ThumbWidget*>(widget_.data())) w->Detach();
+    if (auto* w = dynamic_cast<BridgeWidget*>(Widget())) w->Detach();
 }
 
 void TVIkThumb::SetBounds(int l, int t, int w, int h) {
@@ -280,6 +252,8 @@ void TVIkThumb::Display() {
     requestThumbnails();
     Invalidate();
 }
+
+int TVIkThumb::FileCount() const { return static_cast<int>(files_.size()); }
 
 AnsiString TVIkThumb::FileName(int i) const {
     if (i < 0 || i >= FileCount()) return AnsiString();
@@ -417,7 +391,7 @@ void TVIkThumb::fireEmpty(int slot) {
 void TVIkThumb::MousePress(TMouseButton b, TShiftState s, int x, int y) {
     if (b == TMouseButton::mbRight) {
         if (popup_) {
-            QPoint g = widget_->mapToGlobal(QPoint(x, y));
+            QPoint g = Widget()->mapToGlobal(QPoint(x, y));
             popup_->Popup(g.x(), g.y());
         }
         return;

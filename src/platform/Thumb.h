@@ -5,12 +5,15 @@
 
 #include "Controls.h"
 
-#include <QImage>
 #include <memory>
 #include <vector>
 
 class TPopupMenu;
+class QImage;
+class QRect;
 class QScrollBar;
+class QSize;
+class QString;
 
 enum TVIkSort { vikSortFileName = 1, vikSortDate = 2, vikSortDirFileName = 5 };
 
@@ -54,7 +57,7 @@ public:
     void Display();
 
     const AnsiString& SelectedFileName() const { return selected_; }
-    int FileCount() const { return static_cast<int>(files_.size()); }
+    int FileCount() const;
     AnsiString FileName(int i) const; // 0-based, in display order
     int FirstColumn() const { return first_; }
     void ScrollTo(int column);
@@ -75,12 +78,7 @@ public:
     void Wheel(int steps);
 
 private:
-    struct Entry {
-        AnsiString name;       // CP932, as the program names it
-        std::string local;     // file-system path
-        long long modified = 0;
-        QImage thumb;
-    };
+    struct Entry; // one listed file and its thumbnail
     class Loader;
 
     int tileAt(int x, int y) const; // slot index or -1

@@ -2,7 +2,6 @@
 
 #include "ErrorDialog.h"
 #include "Exception.h"
-#include "ImageList.h"
 #include "MainWindow1.h"
 #include "Network.h"
 #include "StationNames.h"
@@ -27,7 +26,7 @@ TMapForm1::TMapForm1(TComponent* Owner) : TForm(Owner) {
     Image1->SetBounds(0, 0, 640, 640);
     if (MainForm1) {
         try {
-            Image1->setPicture(LoadBitmapFile(MainForm1->AppDir + "/Form/RouteMap.png"));
+            Image1->LoadBitmapFromFile(MainForm1->AppDir + "/Form/RouteMap.png");
         } catch (const Exception& e) {
             ShowErrorDialog(e.Message);
         }
