@@ -227,14 +227,9 @@ void TVIkThumb::setFilePath(const AnsiString& path) {
     // Drop one trailing backslash (a single-byte one, not the tail of a double-byte character).
     const std::string& s = p.str();
     if (!s.empty() && s.back() == '\\') {
-        bool trail = false;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
-                if (i + 1 == s.size() - 1) trail = true;
-                ++i;
-            }
-        }
-        if (!trail) p = AnsiString(s.substr(0, s.size() - 1));
+        size_t last = 0; // where the last character starts
+        for (size_t i = 0; i < s.size(); i += CharLength(s, i)) last = i;
+        if (last == s.size() - 1) p = AnsiString(s.substr(0, s.size() - 1));
     }
     path_ = p;
 }
