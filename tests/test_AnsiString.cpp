@@ -2,6 +2,9 @@
 #include "Exception.h"
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(AnsiString, Cp932RoundTripOfJapaneseText) {
     AnsiString s = AnsiString::FromUtf8("東京ﾄﾞﾗﾝｾﾞﾙ駅");
     // 東 京 駅 are two bytes each, the seven half-width katakana one byte each.
@@ -38,6 +41,35 @@ TEST(AnsiString, CharacterThatCannotBeConvertedBecomesOneQuestionMark) {
         {"NUL byte is text", "\x89\x77\0Z"s, "駅\0Z"s},
     };
     for (const auto& c : toUtf8) EXPECT_EQ(Cp932ToUtf8(c.in), c.out) << c.name;
+}
+
+TEST(AnsiString, CharLengthWalksWholeCharacters) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<size_t> lengths; // of its characters, first to last
+    };
+    const Case cases[] = {
+        {"ASCII", "ab", {1, 1}},
+        {"double-byte characters", "\x82\xA0\x89\x77", {2, 2}},
+        {"trail byte 0x5C is no backslash", "\x95\x5C\\", {2, 1}},
+        {"upper lead range", "\xE0\x40\xFC\xFC", {2, 2}},
+        {"half-width katakana are single bytes", "\xA0\xDF\x81\x40", {1, 1, 2}},
+        {"bytes that never lead", "\x80\x40\xFD\x40", {1, 1, 1, 1}},
+        {"lead byte at the end", "Z\x81", {1, 1}},
+        {"lead byte alone", "\x81", {1}},
+        {"lead byte before a blank takes it", "\x81 Z", {2, 1}},
+        {"lead byte before a comma takes it", "\x81,Z", {2, 1}},
+        {"lead byte before a NUL takes it", "\x81\0Z"s, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<size_t> lengths;
+        for (size_t i = 0; i < c.text.size(); i += lengths.back()) lengths.push_back(CharLength(c.text, i));
+        EXPECT_EQ(lengths, c.lengths) << c.name;
+    }
+    // The end of the view is the end of the text.
+    EXPECT_EQ(CharLength(std::string_view("\x81\x40", 1), 0), 1u);
 }
 
 TEST(AnsiString, SubStringIsOneBasedAndClipped) {

@@ -30,10 +30,7 @@ bool isCp932Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x
 // Bytes of the bad CP932 character at the start of in: a lead byte with a
 // trail byte is one unassigned character; any other bad byte stands alone.
 size_t badCp932Length(std::string_view in) {
-    if (in.size() >= 2 && IsLeadByte(static_cast<unsigned char>(in[0])) &&
-        isCp932Trail(static_cast<unsigned char>(in[1])))
-        return 2;
-    return 1;
+    return CharLength(in, 0) == 2 && isCp932Trail(static_cast<unsigned char>(in[1])) ? 2 : 1;
 }
 
 // Converts with iconv; each character the target cannot hold (or the source

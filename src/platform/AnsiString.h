@@ -59,6 +59,11 @@ AnsiString IntToStr(long long v);
 AnsiString TwoDigits(int v);
 // Lead byte of a CP932 double-byte character.
 bool IsLeadByte(unsigned char c);
+// Bytes of the character that starts at s[i]: 2 for a lead byte with a byte
+// after it (whatever that byte is), else 1, a lead byte at the end included.
+inline size_t CharLength(std::string_view s, size_t i) {
+    return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
 
 // CP932 <-> UTF-8; a character that cannot be converted becomes one '?'
 // rather than failing, and the text after it is kept.

@@ -8,12 +8,18 @@ inline bool isBlank(unsigned char c) { return c >= 1 && c <= 32; }
 
 std::vector<AnsiString> SplitCommaList(const AnsiString& line) {
     std::vector<AnsiString> items;
-    const std::string& s = line.str();
     // The text ends at a NUL byte, as a C string would.
-    const size_t n = std::min(s.size(), s.find('\0'));
+    const std::string_view s(line.str().data(), std::min(line.str().size(), line.str().find('\0')));
+    const size_t n = s.size();
     size_t i = 0;
     auto skipBlanks = [&] {
         while (i < n && isBlank(static_cast<unsigned char>(s[i]))) ++i;
+    };
+    // Takes the whole character at i, so a trail byte is never taken for a separator.
+    auto takeChar = [&](std::string& item) {
+        const size_t len = CharLength(s, i);
+        item.append(s.substr(i, len));
+        i += len;
     };
     skipBlanks();
     while (i < n) {
@@ -30,26 +36,14 @@ std::vector<AnsiString> SplitCommaList(const AnsiString& line) {
                     ++i;
                     break;
                 }
-                if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < n) {
-                    item += s[i];
-                    item += s[i + 1];
-                    i += 2;
-                    continue;
-                }
-                item += s[i++];
+                takeChar(item);
             }
         } else {
             while (i < n) {
                 unsigned char c = static_cast<unsigned char>(s[i]);
                 if (c <= 32) break;
                 if (c == ',') break;
-                if (IsLeadByte(c) && i + 1 < n) {
-                    item += s[i];
-                    item += s[i + 1];
-                    i += 2;
-                    continue;
-                }
-                item += s[i++];
+                takeChar(item);
             }
         }
         items.emplace_back(std::move(item));

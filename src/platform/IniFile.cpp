@@ -25,13 +25,13 @@ char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size();) {
-        if (IsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            i += 2;
+        const size_t len = CharLength(a, i);
+        if (len == 2) {
+            if (a.substr(i, 2) != b.substr(i, 2)) return false;
         } else {
             if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-            ++i;
         }
+        i += len;
     }
     return true;
 }
@@ -41,7 +41,7 @@ std::string_view clip(std::string_view s, size_t n) {
     if (s.size() <= n) return s;
     size_t i = 0;
     while (i < n) {
-        size_t step = IsLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        const size_t step = CharLength(s, i);
         if (i + step > n) break;
         i += step;
     }

@@ -8,14 +8,11 @@ std::string LocalPath(const AnsiString& programPath) {
     // Only single-byte backslashes: the second byte of a CP932 character may be 0x5C.
     std::string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (IsLeadByte(c) && i + 1 < s.size()) {
-            out += s[i];
-            out += s[++i];
-        } else {
-            out += c == '\\' ? '/' : s[i];
-        }
+    for (size_t i = 0; i < s.size();) {
+        const size_t len = CharLength(s, i);
+        if (len == 1 && s[i] == '\\') out += '/';
+        else out.append(s, i, len);
+        i += len;
     }
     return Cp932ToUtf8(out);
 }
@@ -23,11 +20,8 @@ std::string LocalPath(const AnsiString& programPath) {
 void CheckPathPart(const AnsiString& name) {
     const std::string& s = name.str();
     bool bad = s == ".." || s.find('\0') != std::string::npos || s.find('/') != std::string::npos;
-    for (size_t i = 0; i < s.size() && !bad; ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (IsLeadByte(c)) { ++i; continue; }
-        if (c == '\\') bad = true;
-    }
+    for (size_t i = 0; i < s.size() && !bad; i += CharLength(s, i))
+        if (s[i] == '\\') bad = true;
     if (bad) throw Exception(SJ("不正な名前です: ") + name);
 }
 

@@ -2,14 +2,10 @@
 #include "AudioDevice.h"
 #include "SpeechOutput.h"
 #include "SpeechSynth.h"
+#include "WorkerQueue.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -29,63 +25,25 @@ struct Job {
     AudioDevice::Format format;
 };
 
+// Runs on the worker: synthesises the text and posts the sound to the main thread.
+void Synthesise(const Job& job) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
+    } catch (...) {
+        return; // a text that cannot be spoken is skipped
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [control = job.control, serial = job.serial, b = std::move(bytes)]() mutable {
+            SpeechOutput::Enqueue(control, serial, std::move(b));
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
-
-// One thread synthesises every control's texts in the order they were spoken
-// and posts the sound to the main thread.
-struct EspeakSpeechEngine::Worker {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    bool stopping = false;
-    std::thread thread;
-
-    Worker() : thread([this] { run(); }) {}
-    ~Worker() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-            jobs.clear();
-        }
-        wake.notify_all();
-        thread.join();
-    }
-
-    void push(Job job) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
-    }
-
-    void run() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            std::vector<std::uint8_t> bytes;
-            try {
-                bytes = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
-            } catch (...) {
-                continue; // a text that cannot be spoken is skipped
-            }
-            QCoreApplication* app = QCoreApplication::instance();
-            if (!app) continue;
-            QMetaObject::invokeMethod(
-                app,
-                [control = job.control, serial = job.serial, b = std::move(bytes)]() mutable {
-                    SpeechOutput::Enqueue(control, serial, std::move(b));
-                },
-                Qt::QueuedConnection);
-        }
-    }
-};
 
 EspeakSpeechEngine::EspeakSpeechEngine() = default;
 EspeakSpeechEngine::~EspeakSpeechEngine() = default;
@@ -94,7 +52,7 @@ const char* EspeakSpeechEngine::EspeakVoice(int engine) { return engine == 2 ? "
 
 void EspeakSpeechEngine::Attach(int control) {
     StartSpeechSynth();
-    if (!worker_) worker_ = std::make_unique<Worker>();
+    if (!worker_) worker_ = std::make_unique<WorkerQueue>();
     SpeechOutput::Attach(control);
     selected_[control - 1] = 1;
 }
@@ -109,6 +67,7 @@ void EspeakSpeechEngine::Select(int control, int engine) {
 
 void EspeakSpeechEngine::Speak(int control, const std::wstring& text) {
     if (text.empty() || !worker_ || !AudioDevice::Open()) return;
-    worker_->push(Job{control, SpeechOutput::Serial(control), EspeakVoice(selected_[control - 1]), text,
-                      AudioDevice::OutputFormat()});
+    // Every control's texts are synthesised one at a time, in the order spoken.
+    worker_->Post([job = Job{control, SpeechOutput::Serial(control), EspeakVoice(selected_[control - 1]), text,
+                             AudioDevice::OutputFormat()}] { Synthesise(job); });
 }

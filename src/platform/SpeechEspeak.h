@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class WorkerQueue;
+
 class EspeakSpeechEngine : public SpeechEngine {
 public:
     EspeakSpeechEngine();
@@ -30,7 +32,6 @@ public:
     static const char* EspeakVoice(int engine);
 
 private:
-    struct Worker;
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<WorkerQueue> worker_;
     int selected_[4] = {1, 1, 1, 1};
 };

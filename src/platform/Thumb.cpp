@@ -3,6 +3,7 @@
 #include "ErrorDialog.h"
 #include "Menus.h"
 #include "Paths.h"
+#include "WorkerQueue.h"
 
 #include <QCollator>
 #include <QDir>
@@ -14,10 +15,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 struct TVIkThumb::Entry {
     AnsiString name;       // CP932, as the program names it
@@ -67,9 +64,9 @@ QImage DecodeThumbnail(const QString& path, QSize area) {
 
 } // namespace
 
-// One worker thread that decodes the requested photos in order; results go
-// back to the main thread as queued calls on the loader's own receiver, which
-// outlives the worker (the strip's widget may go first, with its parent's).
+// Decodes the requested photos in order on a worker; results go back to the
+// main thread as queued calls on the loader's own receiver, which outlives
+// the work (the strip's widget may go first, with its parent's).
 class TVIkThumb::Loader {
 public:
     struct Job {
@@ -81,62 +78,28 @@ public:
     using Deliver = std::function<void(unsigned, int, QImage)>;
 
     explicit Loader(Deliver deliver) : deliver_(std::move(deliver)) {}
-    ~Loader() {
-        {
-            std::lock_guard lock(m_);
-            stop_ = true;
-            jobs_.clear();
-        }
-        cv_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
 
     // Drops the jobs of earlier generations and queues the new ones.
     void Request(std::vector<Job> jobs) {
-        {
-            std::lock_guard lock(m_);
-            jobs_.assign(jobs.begin(), jobs.end());
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-        }
-        cv_.notify_all();
+        worker_.DropPending();
+        for (Job& job : jobs)
+            worker_.Post([this, job = std::move(job)] {
+                QImage img = DecodeThumbnail(job.path, job.area);
+                QMetaObject::invokeMethod(
+                    &receiver_, [d = deliver_, job, img] { d(job.generation, job.index, img); }, Qt::QueuedConnection);
+            });
     }
 
     // Waits until every queued photo is decoded, then delivers the results.
     void Flush() {
-        {
-            std::unique_lock lock(m_);
-            idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-        }
+        worker_.WaitUntilIdle();
         QCoreApplication::sendPostedEvents(&receiver_, QEvent::MetaCall);
     }
 
 private:
-    void Run() {
-        std::unique_lock lock(m_);
-        for (;;) {
-            cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (stop_) return;
-            Job job = jobs_.front();
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            QImage img = DecodeThumbnail(job.path, job.area);
-            QMetaObject::invokeMethod(
-                &receiver_, [d = deliver_, job, img] { d(job.generation, job.index, img); }, Qt::QueuedConnection);
-            lock.lock();
-            busy_ = false;
-            if (jobs_.empty()) idle_.notify_all();
-        }
-    }
-
-    QObject receiver_; // dies after the worker is joined, dropping undelivered results
+    QObject receiver_; // dies after the worker, dropping undelivered results
     Deliver deliver_;
-    std::mutex m_;
-    std::condition_variable cv_, idle_;
-    std::deque<Job> jobs_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::thread thread_;
+    WorkerQueue worker_;
 };
 
 TVIkThumb::TVIkThumb(TComponent* owner, TWinControl* parent)
@@ -199,14 +162,9 @@ void TVIkThumb::setFilePath(const AnsiString& path) {
     // Drop one trailing backslash (a single-byte one, not the tail of a double-byte character).
     const std::string& s = p.str();
     if (!s.empty() && s.back() == '\\') {
-        bool trail = false;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
-                if (i + 1 == s.size() - 1) trail = true;
-                ++i;
-            }
-        }
-        if (!trail) p = AnsiString(s.substr(0, s.size() - 1));
+        size_t last = 0; // where the last character starts
+        for (size_t i = 0; i < s.size(); i += CharLength(s, i)) last = i;
+        if (last == s.size() - 1) p = AnsiString(s.substr(0, s.size() - 1));
     }
     path_ = p;
 }

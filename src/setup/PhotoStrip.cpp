@@ -19,11 +19,8 @@ AnsiString AppTitle() { return Application ? Application->Title() : AnsiString()
 AnsiString FileNameOf(const AnsiString& path) {
     const std::string& s = path.str();
     size_t cut = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (IsLeadByte(c) && i + 1 < s.size()) { ++i; continue; }
-        if (c == '/') cut = i + 1;
-    }
+    for (size_t i = 0; i < s.size(); i += CharLength(s, i))
+        if (s[i] == '/') cut = i + 1;
     return AnsiString(s.substr(cut));
 }
 
