@@ -1,6 +1,7 @@
 #include "SoundBackend.h"
 #include "AudioDevice.h"
 #include "Exception.h"
+#include "Replaceable.h"
 
 #include <SDL_mixer.h>
 
@@ -98,19 +99,15 @@ private:
     Mix_Chunk* chunks_[AudioDevice::kPlayerChannels] = {};
 };
 
-SoundBackend* installed = nullptr;
-
 SoundBackend& sdlBackend() {
     static SdlSoundBackend backend;
     return backend;
 }
 
+Replaceable<SoundBackend> backends(sdlBackend);
+
 } // namespace
 
-SoundBackend* InstallSoundBackend(SoundBackend* backend) {
-    SoundBackend* previous = &CurrentSoundBackend();
-    installed = backend;
-    return previous;
-}
+SoundBackend* InstallSoundBackend(SoundBackend* backend) { return backends.Install(backend); }
 
-SoundBackend& CurrentSoundBackend() { return installed ? *installed : sdlBackend(); }
+SoundBackend& CurrentSoundBackend() { return backends.Current(); }

@@ -1,19 +1,17 @@
 #include "SpeechEngine.h"
 #include "SpeechEspeak.h"
 
-namespace {
-SpeechEngine* installed = nullptr;
+#include "Replaceable.h"
 
+namespace {
 SpeechEngine& espeakEngine() {
     static EspeakSpeechEngine engine;
     return engine;
 }
+
+Replaceable<SpeechEngine> engines(espeakEngine);
 } // namespace
 
-SpeechEngine* InstallSpeechEngine(SpeechEngine* engine) {
-    SpeechEngine* previous = &CurrentSpeechEngine();
-    installed = engine;
-    return previous;
-}
+SpeechEngine* InstallSpeechEngine(SpeechEngine* engine) { return engines.Install(engine); }
 
-SpeechEngine& CurrentSpeechEngine() { return installed ? *installed : espeakEngine(); }
+SpeechEngine& CurrentSpeechEngine() { return engines.Current(); }
