@@ -51,13 +51,15 @@ struct Case {
 TEST(ColourKey, KeyedPixelsEqualThoseOfTheLoop) {
     const QRgb fuchsia = qRgb(255, 0, 255), white = qRgb(255, 255, 255);
     auto mixed = [&](int x, int y) { return (x * y) % 3 == 0 ? fuchsia : qRgb(x * 10, y * 30, 77); };
+    const QImage mixedPicture = Picture(QImage::Format_RGB32, mixed);
     const Case cases[] = {
-        {"key of the top-left pixel", Picture(QImage::Format_RGB32, mixed), std::nullopt},
+        {"key of the top-left pixel", mixedPicture, std::nullopt},
         {"every pixel the key", Picture(QImage::Format_RGB32, [&](int, int) { return white; }), white},
         {"no pixel the key", Picture(QImage::Format_RGB32, [](int x, int y) { return qRgb(x, y, 5); }), white},
         {"given key, top-left kept", Picture(QImage::Format_RGB32, [&](int x, int) { return x % 2 ? fuchsia : white; }),
          fuchsia},
-        {"given key with alpha bits", Picture(QImage::Format_RGB32, mixed), 0x12FF00FF},
+        {"the same picture, another key with alpha bits", mixedPicture, 0x120A1E4D},
+        {"the same picture, its own key again", mixedPicture, std::nullopt},
         {"24-bit picture", Picture(QImage::Format_RGB888, mixed), std::nullopt},
         {"picture with alpha, key alpha aside",
          Picture(QImage::Format_ARGB32, [&](int x, int y) { return (x + y) % 4 == 0 ? qRgba(255, 0, 255, 40 * (y % 7)) : qRgba(x * 9, 3, y * 30, 255 - x * 10); }),
