@@ -1,6 +1,7 @@
 #include "ColourKey.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 
 #include <cstddef>
 #include <deque>
@@ -27,10 +28,17 @@ struct Prepared {
 constexpr std::size_t kMaxPrepared = 256;
 constexpr qint64 kMaxPreparedBytes = 64 << 20;
 
+void ForgetPrepared();
+
 std::deque<Prepared>& PreparedPictures() {
-    static std::deque<Prepared> cache;
+    static std::deque<Prepared> cache = [] {
+        qAddPostRoutine(ForgetPrepared); // pixmaps go before the application does
+        return std::deque<Prepared>();
+    }();
     return cache;
 }
+
+void ForgetPrepared() { PreparedPictures().clear(); }
 
 qint64 BytesOf(const Prepared& p) { return p.picture.sizeInBytes() + qint64(p.keyed.width()) * p.keyed.height() * 4; }
 
