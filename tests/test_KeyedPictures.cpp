@@ -52,7 +52,7 @@ TEST(KeyedPictures, OverlayShowsEachDrawingWithItsTransparentColourClear) {
     TClearPanel overlay(nullptr, &behind);
     overlay.SetBounds(0, 0, 120, 30);
     overlay.setTransparentColor(clWhite);
-    TImage surface(&overlay, &overlay, 120, 30);
+    TImage surface(nullptr, &overlay, 120, 30);
     behind.Widget()->show();
 
     QImage frame = Solid(18, 26, qRgb(200, 30, 40));

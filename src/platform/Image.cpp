@@ -97,9 +97,11 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, picture);
     // Only opaque 32-bit pictures land on the bitmap pixel for pixel as they are.
-    if (picture.format() == QImage::Format_RGB32)
+    if (picture.format() == QImage::Format_RGB32) {
         d.log({QRect(x, y, picture.width(), picture.height()), 0, picture});
-    else if (d.shownKeyed)
-        d.keyAll = true, d.drawings.clear();
+    } else {
+        d.keyAll = true;
+        d.drawings.clear();
+    }
     ++owner_->changes_;
 }
