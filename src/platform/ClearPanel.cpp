@@ -1,14 +1,13 @@
 #include "ClearPanel.h"
-#include "ColourKey.h"
 #include "Image.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
 struct TClearPanel::Impl {
-    QPixmap cache;
-    unsigned builtAt = ~0u; // the image's count of drawings when the cache was made
+    bool built = false;     // the image's keyed copy has been made for this panel
+    unsigned builtAt = ~0u; // the image's count of drawings when it was brought up to date
 };
 
 TClearPanel::TClearPanel(TComponent* owner, TWinControl* parent)
@@ -35,12 +34,13 @@ void TClearPanel::rebuild() {
     if (!image_) return;
     impl_->builtAt = image_->Changes();
     // Pixels of the transparent colour become clear, all others opaque.
-    impl_->cache = ColourKeyed(image_->Bitmap(), ToQColor(transparent_).rgb());
+    image_->UpdateKeyed(transparent_);
+    impl_->built = true;
     Invalidate();
 }
 
 void TClearPanel::Paint(QPainter& p) {
-    if (impl_->cache.isNull()) return;
+    if (!impl_->built || !image_) return;
     // The painter is clipped to the region that needs it.
-    p.drawPixmap(0, 0, impl_->cache);
+    p.drawImage(0, 0, image_->Keyed());
 }

@@ -31,6 +31,6 @@ private:
     TImage* image_ = nullptr;
     TColor transparent_ = clFuchsia;
     bool trans_ = false;
-    struct Impl; // the picture shown and the drawing it was made from
+    struct Impl; // whether the picture shown is up to date, and with which drawing
     std::unique_ptr<Impl> impl_;
 };

@@ -44,7 +44,15 @@ public:
 
 private:
     friend class TCanvas;
-    struct Impl; // the bitmap
+    friend class TClearPanel;
+    // Brings the keyed copy up to date: the drawings made since the last call
+    // are keyed again (each picture once, see PreparedColourKeyed), or the
+    // whole bitmap when the key changed or too many drawings were made.
+    void UpdateKeyed(TColor transparent);
+    // The bitmap with the transparent colour clear, as of the last UpdateKeyed.
+    const QImage& Keyed() const;
+
+    struct Impl; // the bitmap, its keyed copy and the drawings not yet keyed
     std::unique_ptr<Impl> impl_;
     TCanvas canvas_;
     int width_, height_;

@@ -1,19 +1,17 @@
 #include "ImageList.h"
 #include "Exception.h"
 #include "Image.h"
+#include "ImageFiles.h"
 #include "Paths.h"
 
 #include <QImage>
-#include <QImageReader>
 
 #include <vector>
 
 QImage LoadBitmapFile(const AnsiString& path) {
-    QImageReader reader(QString::fromStdString(LocalPath(path)));
-    reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
+    QImage img = ReadPictureFile(LocalPath(path));
     if (img.isNull()) throw EInOutError("'" + path + "' " + SJ("を読み込めません"));
-    return img.convertToFormat(QImage::Format_RGB32);
+    return img;
 }
 
 struct TImageList::Impl {

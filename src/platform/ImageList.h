@@ -10,7 +10,8 @@ class TCanvas;
 
 // Reads a Windows bitmap (or another picture Qt knows) by its content, whatever
 // the file's extension; the path may use backslashes. Raises EInOutError
-// "'<file>' を読み込めません" when the file is missing or not a picture.
+// "'<file>' を読み込めません" when the file is missing or not a picture. A file
+// unchanged since it was last read is not decoded again.
 QImage LoadBitmapFile(const AnsiString& path);
 
 class TImageList : public TComponent {

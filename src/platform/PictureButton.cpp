@@ -34,7 +34,7 @@ void TdxfPictureButton::LoadFromFile(const AnsiString& path) { setPicture(LoadBi
 
 void TdxfPictureButton::setPicture(const QImage& image) {
     impl_->picture = image;
-    impl_->shown = ColourKeyed(image); // the top-left pixel's colour is the transparent one
+    impl_->shown = PreparedColourKeyed(image); // the top-left pixel's colour is the transparent one
     Invalidate();
 }
 

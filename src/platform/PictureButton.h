@@ -23,6 +23,6 @@ public:
     void Paint(QPainter& p) override;
 
 private:
-    struct Impl; // the picture, and the picture with its transparent colour cleared, built once per load
+    struct Impl; // the picture, and the picture with its transparent colour cleared, made once per picture
     std::unique_ptr<Impl> impl_;
 };

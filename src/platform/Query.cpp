@@ -134,6 +134,19 @@ void TQuery::Open() {
     rowChanged();
 }
 
+void TQuery::OpenLike(const TQuery& other) {
+    Close();
+    setSQL(other.sql_, other.params_);
+    if (!other.active_) return Open();
+    columns_ = other.columns_;
+    rows_ = other.rows_;
+    active_ = true;
+    pos_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    rowChanged();
+}
+
 void TQuery::Close() {
     if (!active_) return;
     active_ = false;

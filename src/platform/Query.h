@@ -24,6 +24,9 @@ public:
     void Run(const AnsiString& sql, const std::vector<AnsiString>& params = {});
     void setSQL(const AnsiString& sql, const std::vector<AnsiString>& params = {});
     void Open();
+    // Close, then open on the statement and rows of another open query, as
+    // running its statement again would give them (queries only read).
+    void OpenLike(const TQuery& other);
     void Close();
     bool Active() const { return active_; }
 

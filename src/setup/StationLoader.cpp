@@ -209,9 +209,11 @@ void TMainForm1::BuildStopSchedules() {
     }
 }
 
-// The train types of the line for each track.
+// The train types of the line for each track: read once, each track with its own cursor.
 void TMainForm1::OpenTrainTypes() {
-    for (int n = 1; n <= 4; ++n) DataForm1->TrainQueryOf(n)->Run(kTrainsOfLine, {NowRosen});
+    TQuery* first = DataForm1->TrainQueryOf(1);
+    first->Run(kTrainsOfLine, {NowRosen});
+    for (int n = 2; n <= 4; ++n) DataForm1->TrainQueryOf(n)->OpenLike(*first);
 }
 
 void TMainForm1::ShowCurrentStationPhotos() {
