@@ -8,12 +8,16 @@ bin=$1
 out=${2:-$(mktemp -d)}
 # The real window needs the X server, not the offscreen platform of the unit tests.
 unset QT_QPA_PLATFORM
-# faketime preloads itself before the sanitizer runtime of a sanitized build.
+# libfaketime is preloaded before the sanitizer runtime of a sanitized build.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
+# The library itself, not the faketime wrapper: a killed wrapper leaves its
+# shared memory behind, and a later wrapper with the same pid fails.
+fakelib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$fakelib" ] || { echo "libfaketime missing"; exit 1; }
 cd "$(dirname "$bin")"
 timeout 50 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  SDL_AUDIODRIVER=dummy FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "'"$(date +%F)"' 08:15:00" "'"$bin"'" &
+  SDL_AUDIODRIVER=dummy FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="'"$fakelib"'" FAKETIME="@'"$(date +%F)"' 08:15:00" "'"$bin"'" &
   pid=$!
   for i in $(seq 1 60); do
     xwininfo -name "TALVENOR SUBWAY - DRANZEL" >/dev/null 2>&1 && break

@@ -5,9 +5,13 @@
 # black loading panel) and no colour-key magenta anywhere in the main window.
 # Usage: tests/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
-for tool in xvfb-run faketime import convert xwininfo sqlite3 iconv; do
+for tool in xvfb-run import convert xwininfo sqlite3 iconv; do
   command -v "$tool" > /dev/null || { echo "$tool is missing: no screenshots" >&2; exit 77; }
 done
+# The library itself, not the faketime wrapper: a killed wrapper leaves its
+# shared memory behind, and a later wrapper with the same pid fails.
+fakelib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$fakelib" ] || { echo "libfaketime is missing: no screenshots" >&2; exit 77; }
 build=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
@@ -32,7 +36,7 @@ shoot() {
   local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" wid="" mean="" spread magenta
   export DISPLAY=${DISPLAY%.*}.$i
   cd "$i" || return 1
-  ./Velkaro & local pid=$!
+  LD_PRELOAD=$FAKELIB FAKETIME="@2026-12-17 08:04:50" FAKETIME_DONT_FAKE_MONOTONIC=1 ./Velkaro & local pid=$!
   local end=$((SECONDS + 60))
   # Mapped: a cheap query; then the window alone is grabbed until the track
   # view (962x110 at 12,56) turns from the black loading panel to grey.
@@ -75,8 +79,8 @@ while IFS='|' read -r home rosen eki; do
   i=$((i + 1))
 done <<< "$stations"
 
-(cd "$work" && timeout 90 env -u QT_QPA_PLATFORM FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
-   faketime '2026-12-17 08:04:50' xvfb-run -a -s "$screens" bash -c "$(declare -f shoot)"'
+(cd "$work" && timeout 90 env -u QT_QPA_PLATFORM FAKELIB="$fakelib" SDL_AUDIODRIVER=dummy \
+   xvfb-run -a -s "$screens" bash -c "$(declare -f shoot)"'
      for i in $(seq 0 $(($0 - 1))); do shoot "$i" "$1/layout$((i + 1)).png" & done
      wait' "$count" "$out") || true
 
