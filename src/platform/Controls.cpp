@@ -1,9 +1,10 @@
 #include "Controls.h"
 #include "BridgeWidget.h"
 #include "ErrorDialog.h"
+#include "FrameFlush.h"
+#include "TextInk.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +28,7 @@ TControl::TControl(TComponent* owner, TWinControl* parent, QWidget* widget)
 TControl::~TControl() {
     DestroyComponents();
     if (auto* bw = dynamic_cast<BridgeWidget*>(impl_->widget.data())) bw->Detach();
+    FrameFlush::Forget(impl_->widget);
     delete impl_->widget.data();
 }
 
@@ -41,14 +43,20 @@ void TControl::SetBounds(int l, int t, int w, int h) {
     if (impl_->widget->isWindow()) {
         if (sized) impl_->widget->resize(w, h);
         if (moved) impl_->widget->move(l, t);
+    } else if (!sized) {
+        // Only the place changed: the widget moves with the next frame.
+        FrameFlush::Move(impl_->widget, l, t);
     } else {
+        FrameFlush::Forget(impl_->widget);
         impl_->widget->setGeometry(l, t, w < 0 ? 0 : w, h < 0 ? 0 : h);
     }
 }
 
 void TControl::setVisible(bool v) {
     visible_ = v;
-    if (impl_->widget) impl_->widget->setVisible(v);
+    if (!impl_->widget) return;
+    FrameFlush::Apply(impl_->widget);
+    impl_->widget->setVisible(v);
 }
 
 void TControl::setEnabled(bool e) {
@@ -98,6 +106,7 @@ void TControl::setHandCursor(bool hand) {
 }
 
 void TControl::Repaint() {
+    FrameFlush::ApplyAll();
     if (impl_->widget) impl_->widget->repaint();
 }
 
@@ -106,7 +115,13 @@ void TControl::Invalidate() {
 }
 
 void TControl::BringToFront() {
-    if (impl_->widget) impl_->widget->raise();
+    if (!impl_->widget) return;
+    FrameFlush::Apply(impl_->widget);
+    impl_->widget->raise();
+}
+
+void TControl::setOpaque(bool opaque) {
+    if (impl_->widget) impl_->widget->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void TControl::Click() { Fire(OnClick, this); }
@@ -129,6 +144,7 @@ void TControl::MouseRelease(TMouseButton b, TShiftState, int, int, bool inside) 
 
 TPanel::TPanel(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
     color_ = RGBColor(0xF0, 0xF0, 0xF0);
+    setOpaque(true);
 }
 
 void TPanel::Paint(QPainter& p) {
@@ -184,40 +200,6 @@ void TLabel::FontChanged() {
     Invalidate();
 }
 
-namespace {
-
-// The pixels the text covers when drawn at (0, 0) on its baseline, measured
-// by drawing it (the font metrics' tight rectangle of a whole string can miss
-// a glyph's descender).
-QRect inkRect(const QFont& font, const QString& text) {
-    if (text.isEmpty()) return QRect();
-    QFontMetrics fm(font);
-    const int pad = 4 + fm.height();
-    QImage img(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(pad, pad + fm.ascent(), text);
-    }
-    int left = img.width(), right = -1, top = img.height(), bottom = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(row[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return QRect();
-    return QRect(QPoint(left - pad, top - pad - fm.ascent()), QPoint(right - pad, bottom - pad - fm.ascent()));
-}
-
-} // namespace
-
 const TLabel::Layout& TLabel::layout() {
     if (layoutValid_ && layout_) return *layout_;
     if (!layout_) layout_ = std::make_shared<Layout>();
@@ -226,18 +208,18 @@ const TLabel::Layout& TLabel::layout() {
     l.font = MakeQFont(font_);
     int size = l.font.pixelSize();
     QFontMetrics fm(l.font);
-    l.ink = inkRect(l.font, l.text);
+    l.ink = InkRect(l.font, l.text);
     if (!autoSize_ && !l.text.isEmpty()) {
         while (l.ink.height() > height_ && size > 1) {
             l.font.setPixelSize(--size);
             fm = QFontMetrics(l.font);
-            l.ink = inkRect(l.font, l.text);
+            l.ink = InkRect(l.font, l.text);
         }
         for (int stretch = 100; l.ink.width() > width_ && stretch > 50;) {
             stretch = std::max(50, std::min(stretch - 1, stretch * width_ / l.ink.width()));
             l.font.setStretch(stretch);
             fm = QFontMetrics(l.font);
-            l.ink = inkRect(l.font, l.text);
+            l.ink = InkRect(l.font, l.text);
         }
     }
     l.baseline = TextAscent(size);
@@ -287,6 +269,7 @@ void TLabel::Paint(QPainter& p) {
 
 TShape::TShape(TComponent* owner, TWinControl* parent, Kind kind) : TControl(owner, parent), kind_(kind) {
     Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setOpaque(kind == Kind::Line);
 }
 
 void TShape::Paint(QPainter& p) {
@@ -329,7 +312,7 @@ void TBevel::Paint(QPainter& p) {
 
 // ---- TGradBox
 
-TGradBox::TGradBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {}
+TGradBox::TGradBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) { setOpaque(true); }
 
 void TGradBox::Paint(QPainter& p) {
     QLinearGradient g(0, 0, 0, height_);

@@ -86,6 +86,9 @@ protected:
     virtual void FontChanged() { Invalidate(); }
     virtual void ColorChanged() { Invalidate(); }
     void updateToolTip();
+    // The control paints every pixel of its rectangle: what lies behind it is
+    // not painted.
+    void setOpaque(bool opaque);
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -118,7 +121,7 @@ public:
     enum class Bevel { None, Raised, Lowered };
     void setBevelOuter(Bevel b) { bevel_ = b; Invalidate(); }
     void setBevelWidth(int w) { bevelWidth_ = w; Invalidate(); }
-    void setParentBackground(bool transparent) { transparent_ = transparent; Invalidate(); }
+    void setParentBackground(bool transparent) { transparent_ = transparent; setOpaque(!transparent); Invalidate(); }
     void Paint(QPainter& p) override;
 
 private:
@@ -136,7 +139,7 @@ class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, TWinControl* parent);
     void setAlignment(TAlignment a) { align_ = a; layoutValid_ = false; Invalidate(); }
-    void setTransparent(bool t) { transparent_ = t; Invalidate(); }
+    void setTransparent(bool t) { transparent_ = t; setOpaque(!t); Invalidate(); }
     bool Transparent() const { return transparent_; }
     // AutoSize: the label takes the size of its text when its caption changes.
     void setAutoSize(bool a) { autoSize_ = a; layoutValid_ = false; if (a) fitText(); }

@@ -2,6 +2,7 @@
 #include "BridgeWidget.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
+#include "FrameFlush.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void TForm::ColorChanged() {
 
 void TForm::Show() {
     visible_ = true;
+    FrameFlush::ApplyAll(); // the window shows its controls where they are
     if (centred_ && !placed_) {
         placed_ = true;
         if (QScreen* s = QGuiApplication::primaryScreen()) {

@@ -5,7 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-TdxfProgressBar::TdxfProgressBar(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
+TdxfProgressBar::TdxfProgressBar(TComponent* owner, TWinControl* parent) : TControl(owner, parent) { setOpaque(true); }
 
 void TdxfProgressBar::setPosition(int p) {
     if (p < min_) p = min_;

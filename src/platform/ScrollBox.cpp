@@ -23,6 +23,7 @@ TLMDScrollBox::TLMDScrollBox(TComponent* owner, TWinControl* parent) : TWinContr
     content_->setAutoFillBackground(false);
     area_->setWidget(content_);
     color_ = clBlack;
+    setOpaque(true); // the view and the scroll bar cover the whole box
 }
 
 void TLMDScrollBox::setContentSize(int w, int h) { content_->resize(w, h); }
