@@ -37,9 +37,10 @@ struct Flush {
             timer = new QTimer;
             timer->setTimerType(Qt::PreciseTimer);
             timer->setSingleShot(true);
+            timer->setInterval(FrameInterval()); // asked once: the screen keeps its rate
             QObject::connect(timer, &QTimer::timeout, [this] { ApplyAll(); });
         }
-        if (!timer->isActive()) timer->start(FrameInterval());
+        if (!timer->isActive()) timer->start();
     }
 
     void ApplyAll() {
