@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,11 +41,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = fuzz::ScratchDir() + "/sound.wav";
     {
-        QFile f(QString::fromStdString(fuzz::ScratchDir() + "/sound.wav"));
+        QFile f(QString::fromStdString(path));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fuzz::Fail("cannot write the sound file");
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    // A time of its own for each input, so that the player loads it afresh even
+    // when it has the size of the last one and was written in the same tick.
+    static const std::filesystem::file_time_type first = std::filesystem::last_write_time(path);
+    static std::int64_t inputs = 0;
+    std::filesystem::last_write_time(path, first + std::chrono::seconds(++inputs));
     const int filesBefore = openFiles();
     try {
         player->Open();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -21,10 +22,8 @@
 
 namespace {
 
-// A mono 16-bit WAV with a quiet tone of the given length.
-void writeWav(const QString& path, int milliseconds) {
-    const int rate = 22050;
-    const std::uint32_t samples = rate * milliseconds / 1000;
+// A mono 16-bit WAV with a quiet tone: `samples` samples at `rate` per second.
+void writeWavSamples(const QString& path, std::uint32_t samples, int rate) {
     QByteArray data;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { data.append(char(v)); data.append(char(v >> 8)); };
@@ -37,8 +36,14 @@ void writeWav(const QString& path, int milliseconds) {
     for (std::uint32_t i = 0; i < samples; ++i)
         put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(data);
+}
+
+// The same tone of the given length.
+void writeWav(const QString& path, int milliseconds) {
+    const int rate = 22050;
+    writeWavSamples(path, rate * milliseconds / 1000, rate);
 }
 
 // Runs the event loop until done() or a generous guard.
@@ -228,6 +233,99 @@ TEST_F(MediaPlayerTest, AReportForADestroyedPlayerIsDropped) {
     next.OnNotify = [&](TObject*) { ran = true; };
     QCoreApplication::processEvents();
     EXPECT_FALSE(ran);
+}
+
+// A sound file changed on disk since it was last opened plays as it is now.
+// Each file first holds 4410 samples declared at 200 a second (22 s, longer
+// than waitFor waits), then a short sound; the player must end quickly.
+TEST_F(MediaPlayerTest, ASoundFileRewrittenOnDiskPlaysItsNewContent) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::uint32_t samples; // of the new content, at 22050 a second
+        bool laterTime;        // else the old modification time is put back
+    };
+    for (const Case& c : {Case{"same_size.wav", 4410, true}, Case{"other_size.wav", 2205, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        writeWavSamples(path, 4410, 200);
+        TMediaPlayer p;
+        int reports = 0;
+        p.OnNotify = [&](TObject*) { ++reports; };
+        p.setFileName(programPath(c.name));
+        p.Open();
+        p.Play();
+        p.Close();
+
+        const fs::path local = path.toStdString();
+        const fs::file_time_type old = fs::last_write_time(local);
+        writeWavSamples(path, c.samples, 22050);
+        fs::last_write_time(local, c.laterTime ? old + std::chrono::seconds(10) : old);
+        p.Open();
+        p.Play();
+        EXPECT_TRUE(waitFor([&] { return reports > 0; })) << "the old 22 s sound played";
+    }
+}
+
+// A file that cannot be played gives its error whether or not a good version
+// of it was played before, and plays once it is mended.
+TEST_F(MediaPlayerTest, ABrokenVersionOfAFileFailsAndAMendedOnePlays) {
+    namespace fs = std::filesystem;
+    const QString path = dir.filePath("mended.wav");
+    const fs::path local = path.toStdString();
+    auto breakFile = [&] {
+        const fs::file_time_type old = fs::last_write_time(local);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("RIFF not a sound");
+        f.close();
+        fs::last_write_time(local, old + std::chrono::seconds(10));
+    };
+    TMediaPlayer p;
+    int reports = 0;
+    p.OnNotify = [&](TObject*) { ++reports; };
+    p.setFileName(programPath("mended.wav"));
+    writeWav(path, 50);
+    p.Open();
+    breakFile();
+    EXPECT_THROW(p.Open(), EInOutError);
+    EXPECT_THROW(p.Open(), EInOutError); // nor is the failure remembered as a sound
+    EXPECT_FALSE(p.IsOpen());
+
+    writeWav(path, 50);
+    fs::last_write_time(local, fs::last_write_time(local) + std::chrono::seconds(20));
+    ASSERT_NO_THROW(p.Open());
+    p.Play();
+    EXPECT_TRUE(waitFor([&] { return reports > 0; }));
+}
+
+// Players of one file play it each on their own: stopping or closing one, or
+// another back end taking over, leaves the other playing to its end.
+TEST_F(MediaPlayerTest, PlayersOfTheSameFilePlayItIndependently) {
+    writeWav(dir.filePath("shared.wav"), 1000);
+    auto first = std::make_unique<TMediaPlayer>();
+    TMediaPlayer second;
+    int firstReports = 0, secondReports = 0;
+    first->OnNotify = [&](TObject*) { ++firstReports; };
+    second.OnNotify = [&](TObject*) { ++secondReports; };
+    for (TMediaPlayer* p : {first.get(), &second}) {
+        p->setFileName(programPath("shared.wav"));
+        p->Open();
+        p->Play();
+    }
+    first->Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstReports, 1);
+    first->Play();
+    first->Close();
+    first.reset();
+    RecordingSoundBackend fake;
+    SoundBackend* sdl = InstallSoundBackend(&fake);
+    InstallSoundBackend(sdl);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(secondReports, 0) << "cut off";
+    EXPECT_TRUE(waitFor([&] { return secondReports > 0; })) << "silenced without an end";
+    EXPECT_EQ(secondReports, 1);
 }
 
 TEST(MediaPlayerChannels, EightPlayersEachOnTheirOwnChannel) {

@@ -1,9 +1,8 @@
 #include "ImageFiles.h"
+#include "FileVersion.h"
 
 #include <QImageReader>
 #include <QString>
-
-#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,21 +10,8 @@
 
 namespace {
 
-struct Version {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    timespec modified, changed;
-
-    bool operator==(const Version& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
 struct Decoded {
-    Version version;
+    FileVersion version;
     QImage picture;
     std::uint64_t used; // when it was last asked for
 };
@@ -70,12 +56,12 @@ QImage Decode(const std::string& localPath) {
 
 QImage ReadPictureFile(const std::string& localPath) {
     Cache& cache = Decodes();
-    struct stat st {};
-    if (::stat(localPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::optional<FileVersion> found = ReadFileVersion(localPath);
+    if (!found) {
         if (auto it = cache.files.find(localPath); it != cache.files.end()) cache.drop(it);
         return Decode(localPath); // let the reader find what is wrong
     }
-    const Version version{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    const FileVersion& version = *found;
     auto it = cache.files.find(localPath);
     if (it != cache.files.end()) {
         if (it->second.version == version) {

@@ -2,6 +2,7 @@
 #include "AudioDevice.h"
 #include "Exception.h"
 #include "Replaceable.h"
+#include "SoundChunks.h"
 
 #include <SDL_mixer.h>
 
@@ -52,10 +53,31 @@ bool readFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
     return ok;
 }
 
+// The sound in the file in the device's format, or nullptr with the reason in
+// SDL's error text. The file is read here so that no file stays open whatever
+// the mixer does, and no damaged header can make it allocate more than the
+// file holds.
+Mix_Chunk* loadWav(const std::string& utf8Path) {
+    std::vector<unsigned char> bytes;
+    if (!readFile(utf8Path, bytes)) return nullptr;
+    clampRiffChunks(bytes);
+    static const unsigned char empty = 0;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
+    if (memory) SDL_RWclose(memory);
+    return chunk;
+}
+
+// Loaded sounds kept for playing again: about six minutes of stereo sound,
+// room for every train and door sound of the shipped network.
+constexpr std::size_t kKeptBytes = 64u << 20;
+constexpr std::size_t kKeptFiles = 256;
+
 class SdlSoundBackend : public SoundBackend {
 public:
     ~SdlSoundBackend() override {
         for (int c = 0; c < AudioDevice::kPlayerChannels; ++c) Close(c);
+        kept_.Clear();
     }
 
     void Open(int channel, const std::string& utf8Path) override {
@@ -63,51 +85,51 @@ public:
         if (!AudioDevice::Open())
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        // Read here so that no file stays open whatever the mixer does, and
-        // no damaged header can make it allocate more than the file holds.
-        std::vector<unsigned char> bytes;
-        Mix_Chunk* chunk = nullptr;
-        if (readFile(utf8Path, bytes)) {
-            clampRiffChunks(bytes);
-            static const unsigned char empty = 0;
-            SDL_RWops* memory =
-                SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
-            chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
-            if (memory) SDL_RWclose(memory);
-        }
+        SharedChunk chunk = kept_.Load(utf8Path, [&] { return loadWav(utf8Path); });
         const std::string why = chunk ? std::string() : Mix_GetError();
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
-        chunks_[channel] = chunk;
+        chunks_[channel] = std::move(chunk);
     }
 
     void Play(int channel) override {
-        if (!AudioDevice::Play(channel, chunks_[channel]))
+        if (!AudioDevice::Play(channel, chunks_[channel].get()))
             throw EInOutError(AnsiString::FromUtf8(std::string("サウンドを再生できません: ") + Mix_GetError()));
     }
 
     void Stop(int channel) override { AudioDevice::Halt(channel, true); }
 
+    // Other channels may play the same chunk: it is freed only when the last
+    // holder lets go, and each holder halts its own channel first.
     void Close(int channel) override {
         if (!chunks_[channel]) return;
         AudioDevice::Halt(channel, false);
-        Mix_FreeChunk(chunks_[channel]);
-        chunks_[channel] = nullptr;
+        chunks_[channel].reset();
     }
 
+    // No longer the back end players open with: keep nothing for later.
+    void Replaced() { kept_.Clear(); }
+
 private:
-    Mix_Chunk* chunks_[AudioDevice::kPlayerChannels] = {};
+    SharedChunk chunks_[AudioDevice::kPlayerChannels];
+    SoundChunks kept_{kKeptBytes, kKeptFiles};
 };
 
-SoundBackend& sdlBackend() {
+SdlSoundBackend& sdlBackend() {
     static SdlSoundBackend backend;
     return backend;
 }
 
-Replaceable<SoundBackend> backends(sdlBackend);
+SoundBackend& standardBackend() { return sdlBackend(); }
+
+Replaceable<SoundBackend> backends(standardBackend);
 
 } // namespace
 
-SoundBackend* InstallSoundBackend(SoundBackend* backend) { return backends.Install(backend); }
+SoundBackend* InstallSoundBackend(SoundBackend* backend) {
+    SoundBackend* previous = backends.Install(backend);
+    if (previous == &sdlBackend() && &backends.Current() != previous) sdlBackend().Replaced();
+    return previous;
+}
 
 SoundBackend& CurrentSoundBackend() { return backends.Current(); }
