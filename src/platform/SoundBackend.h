@@ -8,7 +8,7 @@
 //   missing or unreadable or there is no sound device.
 // - Play(channel) starts the loaded sound from its beginning and returns at once.
 // - Stop(channel) halts it; a sound that was still playing reports its end.
-// - Close(channel) halts without an end report and frees the sound; never throws.
+// - Close(channel) halts without an end report and lets go of the sound (other players may still share it); never throws.
 // - An end (natural or by Stop) is reported once, by calling
 //   ReportSoundEnd(channel) from any thread.
 #pragma once
