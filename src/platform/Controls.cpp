@@ -329,8 +329,15 @@ void TGradBox::Paint(QPainter& p) {
     }
     if (!caption_.IsEmpty()) {
         QFont f = MakeQFont(font_);
-        p.setFont(f);
         int base = capY_ + TextAscent(f.pixelSize());
+        // A repaint of a strip away from the caption leaves its pixels as
+        // they are: the text is neither laid out nor drawn.
+        if (auto* bw = dynamic_cast<BridgeWidget*>(Widget()); bw && !bw->Exposed().isEmpty()) {
+            QRect ink = InkRect(f, caption_.ToQString()).translated(capX_, base);
+            if (shadowOn_) ink |= ink.translated(1, 1);
+            if (!bw->Exposed().intersects(ink)) return;
+        }
+        p.setFont(f);
         if (shadowOn_) {
             p.setPen(ToQColor(shadow_));
             p.drawText(capX_ + 1, base + 1, caption_.ToQString());
