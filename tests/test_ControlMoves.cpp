@@ -115,8 +115,10 @@ protected:
 
     void SetUp() override {
         host.SetBounds(0, 0, 400, 60);
+        host.setColor(clWhite);
         for (int i = 0; i < 2; ++i) {
             blocks[i] = host.Create<TShape>(&host, TShape::Kind::Rectangle);
+            blocks[i]->setBrushColor(RGBColor(0, 0, 0));
             blocks[i]->SetBounds(0, 30 * i, 10, 10);
         }
         FrameFlush::ApplyAll();
@@ -183,6 +185,25 @@ TEST_F(FrameMovesTest, AMoveOutsideTheTimersShowsAtOnceAndTheNextOneAFrameLater)
     EXPECT_EQ(blocks[0]->Widget()->x(), 30);
     Scheduler::Advance(1);
     EXPECT_EQ(blocks[0]->Widget()->x(), 60);
+}
+
+// The host is 400 px wide: a block beyond it is out of sight.
+TEST_F(FrameMovesTest, ABlockLeavingAndReenteringTheWindowShowsAtItsPlaceEachTime) {
+    const auto shownAt = [this](int x) { return (host.Widget()->grab().toImage().pixel(x, 5) & 0xFFFFFF) == 0; };
+    blocks[0]->setLeft(385);
+    Scheduler::Advance(20);
+    EXPECT_TRUE(shownAt(390));
+    const struct {
+        int left;
+        bool at390;
+    } steps[] = {{420, false}, {500, false}, {2000, false}, {388, true}, {405, false}, {-30, false}, {-5, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.left);
+        blocks[0]->setLeft(step.left);
+        Scheduler::Advance(20);
+        EXPECT_EQ(shownAt(390), step.at390);
+        EXPECT_EQ(shownAt(2), step.left == -5);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -83,12 +84,58 @@ struct Flush final : ScheduledItem {
         if (!armed || armedDue > due) Arm(due);
     }
 
+    // Whether the widget of p shows at its place or would show at its new
+    // one: its ancestors clip it. A move between places that are both out of
+    // sight waits (parked) until one shows or until everything is applied.
+    static bool Shows(const Pending& p, const std::vector<Pending>& all) {
+        const QWidget* w = p.widget;
+        for (const Pending& q : all)
+            if (q.widget && q.widget != w && q.widget->isAncestorOf(w)) return true; // its place moves too
+        return InView(w, w->geometry()) || InView(w, QRect(p.to, w->size()));
+    }
+
+    static bool InView(const QWidget* w, QRect r) {
+        for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+            r &= a->rect();
+            if (r.isEmpty()) return false;
+            if (a->isWindow()) return true;
+            r.translate(a->pos());
+        }
+        return true;
+    }
+
+    bool AnyShows() const {
+        return std::any_of(moves.begin(), moves.end(), [this](const Pending& p) { return p.widget && Shows(p, moves); });
+    }
+
+    // Applies the moves that show; the parked ones stay pending.
+    void ApplyShown() {
+        Disarm();
+        std::vector<Pending> due;
+        due.swap(moves);
+        bool applied = false;
+        for (const Pending& p : due) {
+            if (!p.widget) continue;
+            if (!Shows(p, due)) {
+                moves.push_back(p);
+                continue;
+            }
+            p.widget->move(p.to);
+            applied = true;
+        }
+        if (applied) lastApply = Scheduler::Now();
+    }
+
     void RunEnd() {
         if (moves.empty()) return;
         const int64_t now = Scheduler::Now();
         const int64_t deadline = Deadline(now);
         if (now >= deadline) {
-            ApplyAll();
+            ApplyShown();
+            return;
+        }
+        if (!AnyShows()) {
+            Disarm();
             return;
         }
         // A tick due before the frame after the deadline applies them at its
@@ -126,13 +173,11 @@ void FrameFlush::Move(QWidget* w, int x, int y) {
     }
     Flush& f = flush();
     f.Init();
-    for (Pending& p : f.moves) {
-        if (p.widget == w) {
-            p.to = QPoint(x, y);
-            return;
-        }
-    }
-    f.moves.push_back({w, QPoint(x, y)});
+    auto it = std::find_if(f.moves.begin(), f.moves.end(), [w](const Pending& p) { return p.widget == w; });
+    if (it != f.moves.end())
+        it->to = QPoint(x, y); // a parked move may come into sight
+    else
+        f.moves.push_back({w, QPoint(x, y)});
     f.Added();
 }
 
