@@ -71,4 +71,35 @@ TEST_F(CaptionRepaintTest, EveryExposedStripShowsWhatAFullPaintShows) {
     }
 }
 
+TEST_F(CaptionRepaintTest, ANewCaptionOrFontShowsInTheNextPaint) {
+    Render();
+    const struct {
+        const char* name;
+        void (*change)(TGradBox&);
+    } cases[] = {
+        {"caption", [](TGradBox& b) { b.setCaption("B2F (-12m)"); }},
+        {"font height", [](TGradBox& b) { TFont f = b.Font(); f.Height = 22; b.setFont(f); }},
+        {"font colour", [](TGradBox& b) { b.setFontColor(clYellow); }},
+        {"caption place", [](TGradBox& b) { b.setCaptionPos(60, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(box);
+        const QImage painted = Render();
+        TGradBox fresh{nullptr, nullptr};
+        fresh.SetBounds(0, 0, 300, 40);
+        fresh.setTopColor(box.TopColor());
+        fresh.setBottomColor(box.BottomColor());
+        fresh.setShadowColor(RGBColor(0, 0, 0));
+        fresh.setCaptionPos(20, 6);
+        fresh.setFont(box.Font());
+        fresh.setCaption(box.Caption());
+        c.change(fresh);
+        QImage expected(300, 40, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::magenta);
+        fresh.Widget()->render(&expected, QPoint(), QRegion(0, 0, 300, 40), QWidget::RenderFlags());
+        EXPECT_TRUE(painted == expected);
+    }
+}
+
 } // namespace
