@@ -2,6 +2,7 @@
 #include "Scheduler.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
@@ -123,7 +124,11 @@ struct Flush final : ScheduledItem {
             p.widget->move(p.to);
             applied = true;
         }
-        if (applied) lastApply = Scheduler::Now();
+        if (!applied) return;
+        lastApply = Scheduler::Now();
+        // The window paints within this wake-up rather than in one more turn
+        // of the message loop.
+        if (!Scheduler::IsVirtual()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 
     void RunEnd() {
@@ -134,16 +139,15 @@ struct Flush final : ScheduledItem {
             ApplyShown();
             return;
         }
-        if (!AnyShows()) {
-            Disarm();
-            return;
-        }
         // A tick due before the frame after the deadline applies them at its
         // wake-up; the item stands by for it. Otherwise the item wakes the
-        // loop at the deadline.
+        // loop at the deadline, unless every move waits out of sight.
         Disarm();
         const int64_t next = Scheduler::NextDue();
-        Arm(next < deadline + interval ? deadline + interval : deadline);
+        if (next < deadline + interval)
+            Arm(deadline + interval);
+        else if (AnyShows())
+            Arm(deadline);
     }
 
     void ApplyAll() {
