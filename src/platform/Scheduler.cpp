@@ -81,7 +81,11 @@ struct Core {
     // Runs every live entry due at or before limit, in time order, and ends
     // each run with the hook (virtual mode: a run per due time).
     void RunDue(int64_t limit) {
-        ++runDepth;
+        struct Depth {
+            int& d;
+            explicit Depth(int& depth) : d(depth) { ++d; }
+            ~Depth() { --d; }
+        } depth(runDepth);
         bool ran = false;
         int64_t runDue = 0;
         for (;;) {
@@ -107,7 +111,6 @@ struct Core {
             item->Due(e.due);
         }
         if (ran) EndRun();
-        --runDepth;
     }
 
     void EndRun() {
