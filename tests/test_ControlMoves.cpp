@@ -2,14 +2,20 @@
 // however many moves came within one display frame.
 #include "Controls.h"
 #include "FrameFlush.h"
+#include "HiTimer.h"
+#include "SchedulerFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,7 +41,10 @@ protected:
     void RunUntilAt(int x) {
         QElapsedTimer t;
         t.start();
-        while (block->Widget()->x() != x && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (block->Widget()->x() != x && t.elapsed() < 5000) {
+            if (Scheduler::IsVirtual()) Scheduler::Advance(1); // an earlier test switched time over
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
     }
 
     TPanel host{nullptr, nullptr};
@@ -89,6 +98,112 @@ TEST_F(ControlMovesTest, AControlDeletedWithAMovePendingLeavesTheOthersMoving) {
     other.reset();
     RunUntilAt(110);
     EXPECT_EQ(At(Grab(), 115), kBlock);
+}
+
+// Controls moved by timers on virtual time, in a shown window: when the
+// window shows each move and whether it shows them all, in order.
+class FrameMovesTest : public VirtualTimeTest {
+protected:
+    // Records, per scheduler time, where the window shows each widget it moved.
+    struct MoveLog : QObject {
+        std::map<int64_t, std::map<QObject*, int>> at;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Move) at[Scheduler::Now()][o] = static_cast<QWidget*>(o)->x();
+            return false;
+        }
+    };
+
+    void SetUp() override {
+        host.SetBounds(0, 0, 400, 60);
+        host.setColor(clWhite);
+        for (int i = 0; i < 2; ++i) {
+            blocks[i] = host.Create<TShape>(&host, TShape::Kind::Rectangle);
+            blocks[i]->setBrushColor(RGBColor(0, 0, 0));
+            blocks[i]->SetBounds(0, 30 * i, 10, 10);
+        }
+        FrameFlush::ApplyAll();
+        host.Widget()->show();
+        for (TShape* b : blocks) b->Widget()->installEventFilter(&log);
+    }
+    void TearDown() override { host.Widget()->hide(); }
+
+    // A 10 ms timer that moves block i by 2 px per tick, switched on now.
+    std::unique_ptr<TLMDHiTimer> Mover(int i) {
+        auto t = std::make_unique<TLMDHiTimer>();
+        t->setInterval(10);
+        t->OnTimer = [this, i](TObject*) {
+            ticks.push_back(Scheduler::Now());
+            blocks[i]->setLeft(blocks[i]->Left() + 2);
+        };
+        t->setEnabled(true);
+        return t;
+    }
+
+    MoveLog log;
+    TPanel host{nullptr, nullptr};
+    TShape* blocks[2] = {};
+    std::vector<int64_t> ticks;
+};
+
+TEST_F(FrameMovesTest, MovesOfSeveralTimersShowTogetherOncePerFrameAtATickAndNoneIsLost) {
+    auto a = Mover(0);
+    Scheduler::Advance(4);
+    auto b = Mover(1);
+    Scheduler::Advance(300);
+    a->setEnabled(false);
+    b->setEnabled(false);
+    Scheduler::Advance(100);
+
+    ASSERT_GE(log.at.size(), 10u) << "the moves are shown every frame or two";
+    int64_t last = -1;
+    std::map<QObject*, int> shown;
+    for (const auto& [t, moved] : log.at) {
+        if (last >= 0) {
+            EXPECT_GE(t - last, 17) << "two applications within one frame, at " << last << " and " << t;
+            EXPECT_LE(t - last, 2 * 17) << "moves held back past the next frame, at " << t;
+        }
+        if (last >= 0 && t < 300) { // the first move after a still spell shows at once, alone
+            EXPECT_EQ(moved.size(), 2u) << "the timers' moves shown apart at " << t;
+            EXPECT_NE(std::find(ticks.begin(), ticks.end(), t), ticks.end())
+                << "the loop woke for the moves alone at " << t;
+        }
+        for (const auto& [w, x] : moved) {
+            EXPECT_GT(x, shown[w]) << "a block went back at " << t;
+            shown[w] = x;
+        }
+        last = t;
+    }
+    for (TShape* b : blocks) EXPECT_EQ(b->Widget()->x(), b->Left()) << "the last move was lost";
+}
+
+TEST_F(FrameMovesTest, AMoveOutsideTheTimersShowsAtOnceAndTheNextOneAFrameLater) {
+    blocks[0]->setLeft(30);
+    Scheduler::Advance(0);
+    EXPECT_EQ(blocks[0]->Widget()->x(), 30);
+    blocks[0]->setLeft(60);
+    Scheduler::Advance(16);
+    EXPECT_EQ(blocks[0]->Widget()->x(), 30);
+    Scheduler::Advance(1);
+    EXPECT_EQ(blocks[0]->Widget()->x(), 60);
+}
+
+// The host is 400 px wide: a block beyond it is out of sight.
+TEST_F(FrameMovesTest, ABlockLeavingAndReenteringTheWindowShowsAtItsPlaceEachTime) {
+    const auto shownAt = [this](int x) { return (host.Widget()->grab().toImage().pixel(x, 5) & 0xFFFFFF) == 0; };
+    blocks[0]->setLeft(385);
+    Scheduler::Advance(20);
+    EXPECT_TRUE(shownAt(390));
+    const struct {
+        int left;
+        bool at390;
+    } steps[] = {{420, false}, {500, false}, {2000, false}, {388, true}, {405, false}, {-30, false}, {-5, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.left);
+        blocks[0]->setLeft(step.left);
+        Scheduler::Advance(20);
+        EXPECT_EQ(shownAt(390), step.at390);
+        EXPECT_EQ(shownAt(2), step.left == -5);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QWheelEvent>
@@ -34,10 +35,12 @@ TShiftState toShift(const QMouseEvent* e) {
 BridgeWidget::BridgeWidget(TControl* control, QWidget* parent, Mouse mouse)
     : QWidget(parent), control_(control), mouse_(mouse) {}
 
-void BridgeWidget::paintEvent(QPaintEvent*) {
+void BridgeWidget::paintEvent(QPaintEvent* e) {
     if (!control_) return;
     QPainter p(this);
+    exposed_ = e->region();
     control_->Paint(p);
+    exposed_ = QRegion();
 }
 
 void BridgeWidget::mousePressEvent(QMouseEvent* e) {

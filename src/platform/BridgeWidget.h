@@ -3,6 +3,7 @@
 // events) on to the control. Only platform sources include this header.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,8 @@ public:
     BridgeWidget(TControl* control, QWidget* parent, Mouse mouse = Mouse::Full);
     // The control is going: no event reaches it any more.
     void Detach() { control_ = nullptr; }
+    // The area being painted, while the control paints; empty otherwise.
+    const QRegion& Exposed() const { return exposed_; }
 
     // Optional hooks of the control.
     std::function<void()> OnEnter, OnLeave;
@@ -41,6 +44,7 @@ protected:
 
 private:
     TControl* control_;
+    QRegion exposed_;
     Mouse mouse_;
     int wheelAngle_ = 0; // eighths of a degree not yet a whole notch
 };

@@ -314,6 +314,13 @@ void TBevel::Paint(QPainter& p) {
 
 TGradBox::TGradBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) { setOpaque(true); }
 
+struct TGradBox::Text {
+    QFont font;
+    QString text;
+    int ascent = 0;
+    QRect ink; // relative to the start of the baseline
+};
+
 void TGradBox::Paint(QPainter& p) {
     QLinearGradient g(0, 0, 0, height_);
     g.setColorAt(0, ToQColor(top_));
@@ -328,16 +335,45 @@ void TGradBox::Paint(QPainter& p) {
         p.drawLine(width_ - 1, 0, width_ - 1, height_ - 1);
     }
     if (!caption_.IsEmpty()) {
-        QFont f = MakeQFont(font_);
-        p.setFont(f);
-        int base = capY_ + TextAscent(f.pixelSize());
+        const Text& t = text();
+        const int base = capY_ + t.ascent;
+        // A repaint of a strip away from the caption leaves its pixels as
+        // they are: the text is neither laid out nor drawn.
+        if (auto* bw = dynamic_cast<BridgeWidget*>(Widget()); bw && !bw->Exposed().isEmpty()) {
+            QRect ink = t.ink.translated(capX_, base);
+            if (shadowOn_) ink |= ink.translated(1, 1);
+            if (!bw->Exposed().intersects(ink)) return;
+        }
+        p.setFont(t.font);
         if (shadowOn_) {
             p.setPen(ToQColor(shadow_));
-            p.drawText(capX_ + 1, base + 1, caption_.ToQString());
+            p.drawText(capX_ + 1, base + 1, t.text);
         }
         p.setPen(ToQColor(font_.Color));
-        p.drawText(capX_, base, caption_.ToQString());
+        p.drawText(capX_, base, t.text);
     }
+}
+
+const TGradBox::Text& TGradBox::text() {
+    if (!text_) {
+        auto t = std::make_shared<Text>();
+        t->font = MakeQFont(font_);
+        t->text = caption_.ToQString();
+        t->ascent = TextAscent(t->font.pixelSize());
+        t->ink = InkRect(t->font, t->text);
+        text_ = std::move(t);
+    }
+    return *text_;
+}
+
+void TGradBox::CaptionChanged() {
+    text_.reset();
+    Invalidate();
+}
+
+void TGradBox::FontChanged() {
+    text_.reset();
+    Invalidate();
 }
 
 // ---- TSpeedButton

@@ -213,7 +213,14 @@ public:
     void setLowered(bool l) { lowered_ = l; Invalidate(); }
     void Paint(QPainter& p) override;
 
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
 private:
+    struct Text; // the caption's font, string and pixels, made once per caption and font
+    const Text& text();
+    std::shared_ptr<Text> text_;
     TColor top_ = clBlue;
     TColor bottom_ = clBlack;
     TColor shadow_ = clBlack;

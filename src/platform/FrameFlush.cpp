@@ -1,14 +1,17 @@
 #include "FrameFlush.h"
+#include "Scheduler.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -19,9 +22,17 @@ struct Pending {
     QPoint to;
 };
 
-struct Flush {
+// The moves wait for the end of a scheduler run (the wake-up of the timers
+// that made them) at least one frame after the last application. A scheduler
+// item of its own wakes the loop only when no tick will come in time.
+struct Flush final : ScheduledItem {
     std::vector<Pending> moves; // a handful at most: one per moving control
-    QTimer* timer = nullptr;    // never deleted (lives as long as the program)
+    bool ready = false;
+    Scheduler::Handle handle = 0;
+    int interval = 17;              // ms per display frame
+    int64_t lastApply = INT64_MIN / 2;
+    bool armed = false;
+    int64_t armedDue = 0;
 
     // Milliseconds per display frame, rounded up (60 Hz when the screen does not say).
     static int FrameInterval() {
@@ -32,19 +43,117 @@ struct Flush {
         return std::max(1, static_cast<int>(std::ceil(1000.0 / rate)));
     }
 
-    void Start() {
-        if (!timer) {
-            timer = new QTimer;
-            timer->setTimerType(Qt::PreciseTimer);
-            timer->setSingleShot(true);
-            timer->setInterval(FrameInterval()); // asked once: the screen keeps its rate
-            QObject::connect(timer, &QTimer::timeout, [this] { ApplyAll(); });
+    void Init() {
+        if (ready) return;
+        ready = true;
+        interval = FrameInterval(); // asked once: the screen keeps its rate
+        handle = Scheduler::Add(this);
+        Scheduler::SetRunEnd([] { flush().RunEnd(); });
+    }
+
+    static Flush& flush();
+
+    // Only a wake-up: the end of its run applies the moves.
+    void Due(int64_t) override { armed = false; }
+
+    void Arm(int64_t due) {
+        if (armed && armedDue == due) return;
+        armed = true;
+        armedDue = due;
+        Scheduler::Arm(handle, due);
+    }
+
+    void Disarm() {
+        if (!armed) return;
+        armed = false;
+        Scheduler::Disarm(handle);
+    }
+
+    // The first time the moves may be applied.
+    int64_t Deadline(int64_t now) {
+        if (lastApply > now) lastApply = now - interval; // the clock started anew (virtual time)
+        return lastApply + interval;
+    }
+
+    void Added() {
+        if (Scheduler::InRun()) {
+            // The end of this run decides; until then a late wake-up stands by.
+            if (!armed) Arm(std::max(Scheduler::Now(), Deadline(Scheduler::Now())) + interval);
+            return;
         }
-        if (!timer->isActive()) timer->start();
+        const int64_t due = std::max(Scheduler::Now(), Deadline(Scheduler::Now()));
+        if (!armed || armedDue > due) Arm(due);
+    }
+
+    // Whether the widget of p shows at its place or would show at its new
+    // one: its ancestors clip it. A move between places that are both out of
+    // sight waits (parked) until one shows or until everything is applied.
+    static bool Shows(const Pending& p, const std::vector<Pending>& all) {
+        const QWidget* w = p.widget;
+        for (const Pending& q : all)
+            if (q.widget && q.widget != w && q.widget->isAncestorOf(w)) return true; // its place moves too
+        return InView(w, w->geometry()) || InView(w, QRect(p.to, w->size()));
+    }
+
+    static bool InView(const QWidget* w, QRect r) {
+        for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+            r &= a->rect();
+            if (r.isEmpty()) return false;
+            if (a->isWindow()) return true;
+            r.translate(a->pos());
+        }
+        return true;
+    }
+
+    bool AnyShows() const {
+        return std::any_of(moves.begin(), moves.end(), [this](const Pending& p) { return p.widget && Shows(p, moves); });
+    }
+
+    // Applies the moves that show; the parked ones stay pending.
+    void ApplyShown() {
+        Disarm();
+        std::vector<Pending> due;
+        due.swap(moves);
+        bool applied = false;
+        for (const Pending& p : due) {
+            if (!p.widget) continue;
+            if (!Shows(p, due)) {
+                moves.push_back(p);
+                continue;
+            }
+            p.widget->move(p.to);
+            applied = true;
+        }
+        if (!applied) return;
+        lastApply = Scheduler::Now();
+        // The window paints within this wake-up rather than in one more turn
+        // of the message loop.
+        if (!Scheduler::IsVirtual()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+
+    void RunEnd() {
+        if (moves.empty()) return;
+        const int64_t now = Scheduler::Now();
+        const int64_t deadline = Deadline(now);
+        if (now >= deadline) {
+            ApplyShown();
+            return;
+        }
+        // A tick due before the frame after the deadline applies them at its
+        // wake-up; the item stands by for it. Otherwise the item wakes the
+        // loop at the deadline, unless every move waits out of sight.
+        Disarm();
+        const int64_t next = Scheduler::NextDue();
+        if (next < deadline + interval)
+            Arm(deadline + interval);
+        else if (AnyShows())
+            Arm(deadline);
     }
 
     void ApplyAll() {
-        if (timer) timer->stop();
+        Disarm();
+        if (moves.empty()) return;
+        lastApply = Scheduler::Now();
         std::vector<Pending> due;
         due.swap(moves);
         for (const Pending& p : due)
@@ -52,27 +161,28 @@ struct Flush {
     }
 };
 
-Flush& flush() {
+Flush& Flush::flush() {
     static Flush f;
     return f;
 }
 
+Flush& flush() { return Flush::flush(); }
+
 } // namespace
 
 void FrameFlush::Move(QWidget* w, int x, int y) {
-    Flush& f = flush();
     if (!QCoreApplication::instance()) {
         w->move(x, y);
         return;
     }
-    for (Pending& p : f.moves) {
-        if (p.widget == w) {
-            p.to = QPoint(x, y);
-            return;
-        }
-    }
-    f.moves.push_back({w, QPoint(x, y)});
-    f.Start();
+    Flush& f = flush();
+    f.Init();
+    auto it = std::find_if(f.moves.begin(), f.moves.end(), [w](const Pending& p) { return p.widget == w; });
+    if (it != f.moves.end())
+        it->to = QPoint(x, y); // a parked move may come into sight
+    else
+        f.moves.push_back({w, QPoint(x, y)});
+    f.Added();
 }
 
 void FrameFlush::Apply(QWidget* w) {
@@ -81,7 +191,7 @@ void FrameFlush::Apply(QWidget* w) {
     if (it == f.moves.end()) return;
     const QPoint to = it->to;
     f.moves.erase(it);
-    if (f.moves.empty() && f.timer) f.timer->stop();
+    if (f.moves.empty()) f.Disarm();
     w->move(to);
 }
 
@@ -90,5 +200,5 @@ void FrameFlush::ApplyAll() { flush().ApplyAll(); }
 void FrameFlush::Forget(QWidget* w) {
     Flush& f = flush();
     std::erase_if(f.moves, [w](const Pending& p) { return p.widget == w || !p.widget; });
-    if (f.moves.empty() && f.timer) f.timer->stop();
+    if (f.moves.empty()) f.Disarm();
 }

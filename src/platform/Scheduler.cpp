@@ -46,6 +46,8 @@ struct Core {
     size_t armedCount = 0;
     QTimer* host = nullptr;  // real mode only; never deleted (lives as long as the program)
     int64_t hostDue = 0;
+    int runDepth = 0;            // runs in progress (a handler's message loop nests them)
+    void (*runEnd)() = nullptr;
 
     bool Stale(const Entry& e) const {
         const Cell& s = cells[e.slot];
@@ -76,25 +78,43 @@ struct Core {
         while (!heap.empty() && Stale(heap.front())) Pop();
     }
 
-    // Runs every live entry due at or before limit, in time order.
+    // Runs every live entry due at or before limit, in time order, and ends
+    // each run with the hook (virtual mode: a run per due time).
     void RunDue(int64_t limit) {
+        struct Depth {
+            int& d;
+            explicit Depth(int& depth) : d(depth) { ++d; }
+            ~Depth() { --d; }
+        } depth(runDepth);
+        bool ran = false;
+        int64_t runDue = 0;
         for (;;) {
             DropStaleTop();
-            if (heap.empty() || heap.front().due > limit) return;
+            if (heap.empty() || heap.front().due > limit) break;
             Entry e = Pop();
+            if (isVirtual && ran && e.due > runDue) EndRun();
+            ran = true;
+            runDue = e.due;
             Cell& s = cells[e.slot];
             s.armed = false;
             --armedCount;
             ScheduledItem* item = s.item;
             if (isVirtual) {
                 virtualNow = std::max(virtualNow, e.due);
-            } else {
+            } else if (!host || !host->isActive()) {
                 // A handler may run a nested message loop (a modal box): keep
-                // the host timer armed so the other ticks go on meanwhile.
+                // the host timer armed so the other ticks go on meanwhile. Its
+                // due time is at or before every entry left, so it need not
+                // follow the top while the run goes on.
                 ArmHost();
             }
             item->Due(e.due);
         }
+        if (ran) EndRun();
+    }
+
+    void EndRun() {
+        if (runEnd) runEnd();
     }
 
     void ArmHost();
@@ -210,6 +230,16 @@ void Scheduler::Arm(Handle h, int64_t dueMs) {
     c.CompactIfNeeded();
     if (!c.isVirtual && (!c.host || !c.host->isActive() || dueMs < c.hostDue)) c.ArmHost();
 }
+
+int64_t Scheduler::NextDue() {
+    Core& c = core();
+    c.DropStaleTop();
+    return c.heap.empty() ? INT64_MAX : c.heap.front().due;
+}
+
+bool Scheduler::InRun() { return core().runDepth > 0; }
+
+void Scheduler::SetRunEnd(void (*hook)()) { core().runEnd = hook; }
 
 void Scheduler::Disarm(Handle h) {
     Core& c = core();

@@ -5,6 +5,8 @@
 // fires every tick that is due runs in time order, back to back.
 // Virtual mode (tests, benchmarks): time stands still until Advance() moves
 // it, running every due tick in time order, deterministically.
+// After each run of due ticks a hook may do the work that belongs to the
+// wake-up as a whole (the frame flush applies the moves of the run's ticks).
 #pragma once
 
 #include <cstdint>
@@ -44,4 +46,12 @@ public:
     static void Remove(Handle h);
     static void Arm(Handle h, int64_t dueMs);
     static void Disarm(Handle h);
+
+    // The earliest due time of any armed item, or INT64_MAX when none is armed.
+    static int64_t NextDue();
+    // True while the ticks of a run are being handled.
+    static bool InRun();
+    // Called after each run of due ticks: in real mode once per wake-up, in
+    // virtual mode once per due time. One hook for the program (the frame flush).
+    static void SetRunEnd(void (*hook)());
 };

@@ -110,17 +110,17 @@ std::vector<std::uint8_t> ToDeviceFormat(const SpeechPcm& pcm, const AudioDevice
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format.format,
                           static_cast<Uint8>(format.channels), format.frequency) < 0)
         return out;
-    int len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
-    out.resize(static_cast<size_t>(len) * cvt.len_mult);
-    std::memcpy(out.data(), pcm.samples.data(), static_cast<size_t>(len));
-    if (cvt.needed) {
-        cvt.buf = out.data();
-        cvt.len = len;
-        if (SDL_ConvertAudio(&cvt) < 0) return {};
-        out.resize(static_cast<size_t>(cvt.len_cvt));
-    } else {
-        out.resize(static_cast<size_t>(len));
-    }
+    const int len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
+    const auto* samples = reinterpret_cast<const std::uint8_t*>(pcm.samples.data());
+    if (!cvt.needed) return std::vector<std::uint8_t>(samples, samples + len);
+    // The conversion works in place in len * len_mult bytes; only the part it
+    // writes is kept, and the work buffer is not cleared first.
+    std::unique_ptr<std::uint8_t[]> work(new std::uint8_t[static_cast<size_t>(len) * cvt.len_mult]);
+    std::memcpy(work.get(), samples, static_cast<size_t>(len));
+    cvt.buf = work.get();
+    cvt.len = len;
+    if (SDL_ConvertAudio(&cvt) < 0) return out;
+    out.assign(work.get(), work.get() + cvt.len_cvt);
     return out;
 }
 
