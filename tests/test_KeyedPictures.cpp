@@ -18,7 +18,7 @@
 
 namespace {
 
-const QRgb kBehind = qRgb(12, 34, 56);
+const QRgb kBehindRgb = qRgb(12, 34, 56);
 
 QImage Solid(int w, int h, QRgb c) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -38,7 +38,7 @@ void ExpectShowsDrawingKeyed(const QImage& shot, const TImage& surface, QRgb key
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb d = drawn.pixel(x, y);
-            const QRgb want = (d & 0xFFFFFF) == (key & 0xFFFFFF) ? kBehind : d;
+            const QRgb want = (d & 0xFFFFFF) == (key & 0xFFFFFF) ? kBehindRgb : d;
             ASSERT_EQ(shot.pixel(x, y), want) << step << " at " << x << "," << y;
         }
 }
@@ -48,7 +48,7 @@ void ExpectShowsDrawingKeyed(const QImage& shot, const TImage& surface, QRgb key
 TEST(KeyedPictures, OverlayShowsEachDrawingWithItsTransparentColourClear) {
     TPanel behind(nullptr, nullptr);
     behind.SetBounds(0, 0, 120, 30);
-    behind.setColor(RGBColor(qRed(kBehind), qGreen(kBehind), qBlue(kBehind)));
+    behind.setColor(RGBColor(qRed(kBehindRgb), qGreen(kBehindRgb), qBlue(kBehindRgb)));
     TClearPanel overlay(nullptr, &behind);
     overlay.SetBounds(0, 0, 120, 30);
     overlay.setTransparentColor(clWhite);
@@ -103,13 +103,13 @@ TEST(KeyedPictures, PictureChangedOnDiskBetweenTwoLoadsShowsTheNewPicture) {
 
     TPanel behind(nullptr, nullptr);
     behind.SetBounds(0, 0, 40, 58);
-    behind.setColor(RGBColor(qRed(kBehind), qGreen(kBehind), qBlue(kBehind)));
+    behind.setColor(RGBColor(qRed(kBehindRgb), qGreen(kBehindRgb), qBlue(kBehindRgb)));
     TdxfPictureButton train(nullptr, &behind);
     train.SetBounds(0, 0, 40, 58);
     behind.Widget()->show();
     train.LoadFromFile(path);
     EXPECT_EQ(Grab(behind).pixel(10, 20), qRgb(10, 200, 10));
-    EXPECT_EQ(Grab(behind).pixel(10, 30), kBehind);
+    EXPECT_EQ(Grab(behind).pixel(10, 30), kBehindRgb);
 
     // The same size, rewritten in place, as an edit some seconds later leaves it.
     QImage second = Solid(40, 58, qRgb(255, 0, 255));
@@ -121,7 +121,7 @@ TEST(KeyedPictures, PictureChangedOnDiskBetweenTwoLoadsShowsTheNewPicture) {
     f.close();
 
     train.LoadFromFile(path);
-    EXPECT_EQ(Grab(behind).pixel(10, 20), kBehind);
+    EXPECT_EQ(Grab(behind).pixel(10, 20), kBehindRgb);
     EXPECT_EQ(Grab(behind).pixel(10, 30), qRgb(0, 0, 250));
     TImageList frames(nullptr, 40, 58);
     frames.AddFromFile(path);
