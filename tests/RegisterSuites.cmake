@@ -11,7 +11,8 @@
 #
 # Inputs (SETTINGS_FILE sets them): TEST_BINARY, TESTS_FILE (the generated
 # add_test calls), CMAKE_EXE,
-# TEST_ENV, WORKING_DIR, CASES_PER_ENTRY, ENTRY_TIMEOUT, FIXTURE, SKIP_CODE.
+# TEST_ENV, WORKING_DIR, CASES_PER_ENTRY, ENTRY_TIMEOUT, FIXTURE, SKIP_CODE,
+# LONG_SUITES (suites whose entries start first while ctest has no timings yet).
 
 if(NOT EXISTS "${TEST_BINARY}")
   add_test(velkaro_tests_NOT_BUILT velkaro_tests_NOT_BUILT)
@@ -69,13 +70,20 @@ endmacro()
 foreach(suite IN LISTS suites)
   set(cases "${cases_${suite}}")
   list(LENGTH cases n)
+  set(extra 0)
+  list(FIND LONG_SUITES "${suite}" long)  # (ctest reads this file without IN_LIST)
+  if(long GREATER -1)
+    set(extra 100)
+  endif()
   math(EXPR all_cases "${all_cases} + ${n}")
   if(suite MATCHES "DeathTest$")
     foreach(c IN LISTS cases)
-      add_entry("${suite}.${c}" "${suite}.${c}" 1)
+      math(EXPR cost "1 + ${extra}")
+      add_entry("${suite}.${c}" "${suite}.${c}" ${cost})
     endforeach()
   elseif(n LESS_EQUAL CASES_PER_ENTRY)
-    add_entry("${suite}" "${suite}.*" ${n})
+    math(EXPR cost "${n} + ${extra}")
+    add_entry("${suite}" "${suite}.*" ${cost})
   else()
     # Parts of nearly equal size, cases in their order in the source.
     math(EXPR parts "(${n} + ${CASES_PER_ENTRY} - 1) / ${CASES_PER_ENTRY}")
@@ -86,7 +94,8 @@ foreach(suite IN LISTS suites)
       list(SUBLIST cases ${first} ${size} part)
       list(TRANSFORM part PREPEND "${suite}.")
       string(REPLACE ";" ":" filter "${part}")
-      add_entry("${suite}[${p}/${parts}]" "${filter}" ${size})
+      math(EXPR cost "${size} + ${extra}")
+      add_entry("${suite}[${p}/${parts}]" "${filter}" ${cost})
       set(first ${last})
     endforeach()
   endif()
