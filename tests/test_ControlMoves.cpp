@@ -206,4 +206,27 @@ TEST_F(FrameMovesTest, ABlockLeavingAndReenteringTheWindowShowsAtItsPlaceEachTim
     }
 }
 
+// A view onto a longer strip, scrolled as a scroll area scrolls: by moving the
+// strip's widget itself. A block that moved while out of sight shows at its
+// place when the view comes to it.
+TEST_F(FrameMovesTest, ABlockThatMovedOutOfSightShowsAtItsPlaceWhenTheViewScrollsToIt) {
+    auto* view = host.Create<TPanel>(&host);
+    view->SetBounds(0, 40, 100, 20);
+    auto* strip = host.Create<TPanel>(view);
+    strip->SetBounds(0, 0, 1000, 20);
+    strip->setColor(clWhite);
+    auto* block = host.Create<TShape>(strip, TShape::Kind::Rectangle);
+    block->setBrushColor(RGBColor(0, 0, 0));
+    block->SetBounds(10, 5, 10, 10);
+    FrameFlush::ApplyAll();
+    block->setLeft(500);
+    Scheduler::Advance(20);
+    block->setLeft(520); // from out of sight to out of sight
+    Scheduler::Advance(20);
+    strip->Widget()->move(-470, 0);
+    const QImage shot = host.Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(55, 50) & 0xFFFFFF, 0u) << "the block is not at its place";
+    EXPECT_EQ(shot.pixel(15, 50) & 0xFFFFFF, 0xFFFFFFu) << "the block shows at an old place";
+}
+
 } // namespace

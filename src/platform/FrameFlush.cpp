@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -85,49 +84,10 @@ struct Flush final : ScheduledItem {
         if (!armed || armedDue > due) Arm(due);
     }
 
-    // Whether the widget of p shows at its place or would show at its new
-    // one: its ancestors clip it. A move between places that are both out of
-    // sight waits (parked) until one shows or until everything is applied.
-    static bool Shows(const Pending& p, const std::vector<Pending>& all) {
-        const QWidget* w = p.widget;
-        for (const Pending& q : all)
-            if (q.widget && q.widget != w && q.widget->isAncestorOf(w)) return true; // its place moves too
-        return InView(w, w->geometry()) || InView(w, QRect(p.to, w->size()));
-    }
-
-    static bool InView(const QWidget* w, QRect r) {
-        for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
-            r &= a->rect();
-            if (r.isEmpty()) return false;
-            if (a->isWindow()) return true;
-            r.translate(a->pos());
-        }
-        return true;
-    }
-
-    bool AnyShows() const {
-        return std::any_of(moves.begin(), moves.end(), [this](const Pending& p) { return p.widget && Shows(p, moves); });
-    }
-
-    // Applies the moves that show; the parked ones stay pending.
-    void ApplyShown() {
-        Disarm();
-        std::vector<Pending> due;
-        due.swap(moves);
-        bool applied = false;
-        for (const Pending& p : due) {
-            if (!p.widget) continue;
-            if (!Shows(p, due)) {
-                moves.push_back(p);
-                continue;
-            }
-            p.widget->move(p.to);
-            applied = true;
-        }
-        if (!applied) return;
-        lastApply = Scheduler::Now();
-        // The window paints within this wake-up rather than in one more turn
-        // of the message loop.
+    // Applies the pending moves, and the window paints within this wake-up
+    // rather than in one more turn of the message loop.
+    void ApplyAndPaint() {
+        ApplyAll();
         if (!Scheduler::IsVirtual()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 
@@ -136,18 +96,15 @@ struct Flush final : ScheduledItem {
         const int64_t now = Scheduler::Now();
         const int64_t deadline = Deadline(now);
         if (now >= deadline) {
-            ApplyShown();
+            ApplyAndPaint();
             return;
         }
         // A tick due before the frame after the deadline applies them at its
         // wake-up; the item stands by for it. Otherwise the item wakes the
-        // loop at the deadline, unless every move waits out of sight.
+        // loop at the deadline.
         Disarm();
         const int64_t next = Scheduler::NextDue();
-        if (next < deadline + interval)
-            Arm(deadline + interval);
-        else if (AnyShows())
-            Arm(deadline);
+        Arm(next < deadline + interval ? deadline + interval : deadline);
     }
 
     void ApplyAll() {
@@ -179,7 +136,7 @@ void FrameFlush::Move(QWidget* w, int x, int y) {
     f.Init();
     auto it = std::find_if(f.moves.begin(), f.moves.end(), [w](const Pending& p) { return p.widget == w; });
     if (it != f.moves.end())
-        it->to = QPoint(x, y); // a parked move may come into sight
+        it->to = QPoint(x, y);
     else
         f.moves.push_back({w, QPoint(x, y)});
     f.Added();
