@@ -1,46 +1,15 @@
 #include "ImageFiles.h"
-#include "FileVersion.h"
+#include "FileCache.h"
 
 #include <QImageReader>
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
-#include <unordered_map>
 
 namespace {
 
-struct Decoded {
-    FileVersion version;
-    QImage picture;
-    std::uint64_t used; // when it was last asked for
-};
-
-constexpr std::size_t kMaxFiles = 512;
-constexpr qint64 kMaxBytes = 64 << 20;
-
-struct Cache {
-    std::unordered_map<std::string, Decoded> files;
-    qint64 bytes = 0;
-    std::uint64_t clock = 0;
-
-    void drop(std::unordered_map<std::string, Decoded>::iterator it) {
-        bytes -= it->second.picture.sizeInBytes();
-        files.erase(it);
-    }
-    // Drops the least recently used pictures until one of `incoming` bytes fits.
-    void makeRoom(qint64 incoming) {
-        while (!files.empty() && (files.size() >= kMaxFiles || bytes + incoming > kMaxBytes)) {
-            auto oldest = files.begin();
-            for (auto it = files.begin(); it != files.end(); ++it)
-                if (it->second.used < oldest->second.used) oldest = it;
-            drop(oldest);
-        }
-    }
-};
-
-Cache& Decodes() {
-    static Cache cache;
+FileCache<QImage>& Decodes() {
+    static FileCache<QImage> cache(64 << 20, 512);
     return cache;
 }
 
@@ -55,25 +24,7 @@ QImage Decode(const std::string& localPath) {
 } // namespace
 
 QImage ReadPictureFile(const std::string& localPath) {
-    Cache& cache = Decodes();
-    const std::optional<FileVersion> found = ReadFileVersion(localPath);
-    if (!found) {
-        if (auto it = cache.files.find(localPath); it != cache.files.end()) cache.drop(it);
-        return Decode(localPath); // let the reader find what is wrong
-    }
-    const FileVersion& version = *found;
-    auto it = cache.files.find(localPath);
-    if (it != cache.files.end()) {
-        if (it->second.version == version) {
-            it->second.used = ++cache.clock;
-            return it->second.picture;
-        }
-        cache.drop(it);
-    }
-    QImage picture = Decode(localPath);
-    if (picture.isNull()) return picture;
-    cache.makeRoom(picture.sizeInBytes());
-    cache.bytes += picture.sizeInBytes();
-    cache.files.emplace(localPath, Decoded{version, picture, ++cache.clock});
-    return picture;
+    // A file that cannot be read is not kept: the reader says what is wrong each time.
+    return Decodes().Get(localPath, [&] { return Decode(localPath); },
+                         [](const QImage& picture) { return static_cast<std::size_t>(picture.sizeInBytes()); });
 }

@@ -2,12 +2,13 @@
 #include "AudioDevice.h"
 #include "Exception.h"
 #include "Replaceable.h"
-#include "SoundChunks.h"
+#include "FileCache.h"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -68,6 +69,15 @@ Mix_Chunk* loadWav(const std::string& utf8Path) {
     return chunk;
 }
 
+// A loaded sound, freed once neither the cache nor a channel holds it. A
+// channel halts before it lets go, so no chunk is freed while it plays.
+using SharedChunk = std::shared_ptr<Mix_Chunk>;
+
+SharedChunk loadSharedWav(const std::string& utf8Path) {
+    Mix_Chunk* chunk = loadWav(utf8Path);
+    return chunk ? SharedChunk(chunk, Mix_FreeChunk) : nullptr;
+}
+
 // Loaded sounds kept for playing again: about six minutes of stereo sound,
 // room for every train and door sound of the shipped network.
 constexpr std::size_t kKeptBytes = 64u << 20;
@@ -85,7 +95,9 @@ public:
         if (!AudioDevice::Open())
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        SharedChunk chunk = kept_.Load(utf8Path, [&] { return loadWav(utf8Path); });
+        SharedChunk chunk = kept_.Get(
+            utf8Path, [&] { return loadSharedWav(utf8Path); },
+            [](const SharedChunk& c) { return c ? static_cast<std::size_t>(c->alen) : 0; });
         const std::string why = chunk ? std::string() : Mix_GetError();
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
@@ -112,7 +124,7 @@ public:
 
 private:
     SharedChunk chunks_[AudioDevice::kPlayerChannels];
-    SoundChunks kept_{kKeptBytes, kKeptFiles};
+    FileCache<SharedChunk> kept_{kKeptBytes, kKeptFiles};
 };
 
 SdlSoundBackend& sdlBackend() {
