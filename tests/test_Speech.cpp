@@ -1,5 +1,6 @@
 #include "AudioDevice.h"
 #include "DirectSS.h"
+#include "SpeechCache.h"
 #include "SpeechOutput.h"
 #include "SpeechReading.h"
 #include "SpeechSynth.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -51,6 +53,59 @@ TEST(SpeechOutput, ConvertsToTheDeviceRateAndLayout) {
     AudioDevice::Format f{44100, 0x8010 /* AUDIO_S16LSB */, 2};
     auto bytes = SpeechOutput::ToDeviceFormat(pcm, f);
     EXPECT_NEAR(double(bytes.size()), 44100.0 * 2 * 2, 44100.0 * 2 * 2 * 0.01);
+}
+
+TEST(SpeechCache, ATextSpokenAgainIsTheSameSoundWithoutASecondSynthesis) {
+    const AudioDevice::Format stereo{44100, 0x8010 /* AUDIO_S16LSB */, 2};
+    const AudioDevice::Format mono{44100, 0x8010, 1};
+    const std::wstring text = L"まもなく、1番線に電車が参ります。";
+    SpeechCache cache(32 << 20, 64);
+    int made = 0;
+    std::vector<std::uint8_t> lastMade;
+    auto speak = [&](const std::wstring& t, const std::string& voice, const AudioDevice::Format& f) {
+        return *cache.Get(voice, t, f, [&] {
+            ++made;
+            lastMade = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(t, voice), f);
+            return lastMade;
+        });
+    };
+
+    const auto first = speak(text, "ja", stereo);
+    ASSERT_GT(first.size(), 44100u * 4);
+    const auto again = speak(text, "ja", stereo);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(again, first);
+
+    // Another voice, format or text is synthesised for itself, and kept apart.
+    struct Case {
+        std::wstring text;
+        std::string voice;
+        AudioDevice::Format format;
+    };
+    const Case others[] = {{text, "en", stereo}, {text, "ja", mono}, {L"まもなく、2番線に電車が参ります。", "ja", stereo}};
+    for (const Case& c : others) {
+        const int before = made;
+        EXPECT_EQ(speak(c.text, c.voice, c.format), lastMade);
+        EXPECT_EQ(made, before + 1);
+        EXPECT_EQ(speak(c.text, c.voice, c.format), lastMade);
+        EXPECT_EQ(made, before + 1);
+    }
+    EXPECT_EQ(speak(text, "ja", stereo), first);
+    EXPECT_EQ(made, 4);
+}
+
+TEST(SpeechCache, NothingIsKeptForATextThatCouldNotBeSpoken) {
+    const AudioDevice::Format f{44100, 0x8010, 2};
+    SpeechCache cache(1 << 20, 8);
+    int made = 0;
+    EXPECT_THROW(cache.Get("ja", L"駅", f, [&]() -> std::vector<std::uint8_t> {
+        ++made;
+        throw std::runtime_error("no voice");
+    }), std::runtime_error);
+    EXPECT_TRUE(cache.Get("ja", L"駅", f, [&] { ++made; return std::vector<std::uint8_t>{}; })->empty());
+    EXPECT_EQ(*cache.Get("ja", L"駅", f, [&] { ++made; return std::vector<std::uint8_t>{1, 2}; }),
+              (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(made, 3);
 }
 
 TEST(DirectSSSpeech, SpeakReturnsAtOnceAndAControlSpeaksItsTextsOneAfterTheOther) {

@@ -1,5 +1,6 @@
 #include "SpeechEspeak.h"
 #include "AudioDevice.h"
+#include "SpeechCache.h"
 #include "SpeechOutput.h"
 #include "SpeechSynth.h"
 #include "WorkerQueue.h"
@@ -23,13 +24,16 @@ struct Job {
     std::string voice;
     std::wstring text;
     AudioDevice::Format format;
+    std::shared_ptr<SpeechCache> spoken;
 };
 
 // Runs on the worker: synthesises the text and posts the sound to the main thread.
 void Synthesise(const Job& job) {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
+        bytes = *job.spoken->Get(job.voice, job.text, job.format, [&] {
+            return SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
+        });
     } catch (...) {
         return; // a text that cannot be spoken is skipped
     }
@@ -45,7 +49,8 @@ void Synthesise(const Job& job) {
 
 } // namespace
 
-EspeakSpeechEngine::EspeakSpeechEngine() = default;
+// A busy station's announcements, in both voices, at about a megabyte each.
+EspeakSpeechEngine::EspeakSpeechEngine() : spoken_(std::make_shared<SpeechCache>(32 << 20, 64)) {}
 EspeakSpeechEngine::~EspeakSpeechEngine() = default;
 
 const char* EspeakSpeechEngine::EspeakVoice(int engine) { return engine == 2 ? "en" : "ja"; }
@@ -69,5 +74,5 @@ void EspeakSpeechEngine::Speak(int control, const std::wstring& text) {
     if (text.empty() || !worker_ || !AudioDevice::Open()) return;
     // Every control's texts are synthesised one at a time, in the order spoken.
     worker_->Post([job = Job{control, SpeechOutput::Serial(control), EspeakVoice(selected_[control - 1]), text,
-                             AudioDevice::OutputFormat()}] { Synthesise(job); });
+                             AudioDevice::OutputFormat(), spoken_}] { Synthesise(job); });
 }

@@ -8,13 +8,15 @@
 // (0 included) keeps the control's previous voice. Speak with an empty text
 // does nothing; without a sound device speech is silent, never an error.
 // The voice is taken at Speak: a Select while the control still speaks
-// applies to the texts spoken after it.
+// applies to the texts spoken after it. A text spoken before in the same
+// voice plays the speech made for it then (SpeechCache).
 #pragma once
 
 #include "SpeechEngine.h"
 
 #include <memory>
 
+class SpeechCache;
 class WorkerQueue;
 
 class EspeakSpeechEngine : public SpeechEngine {
@@ -32,6 +34,7 @@ public:
     static const char* EspeakVoice(int engine);
 
 private:
+    std::shared_ptr<SpeechCache> spoken_; // texts spoken before, shared with the worker's jobs
     std::unique_ptr<WorkerQueue> worker_;
     int selected_[4] = {1, 1, 1, 1};
 };
