@@ -14,7 +14,10 @@
 #                 THREAD_SPAN seconds (counted with strace when it is there);
 #   four:         share of one core over SPAN seconds from second 0 of the
 #                 minute at which the four trains arrive;
-#   difference:   four minus idle.
+#   difference:   four minus idle;
+#   after:        share of one core over AFTER_SPAN seconds from 08:08:30,
+#                 when the trains have left and their sounds have ended
+#                 (STILL=0 skips it).
 set -eu
 BUILD=$(cd "${1:-build}" && pwd)
 LINE=暁線
@@ -26,6 +29,8 @@ SPAN=${SPAN:-30}
 IDLE_SPAN=${IDLE_SPAN:-60}
 THREAD_SPAN=${THREAD_SPAN:-30}
 STARTS=${STARTS:-5}
+AFTER_SPAN=${AFTER_SPAN:-60}
+STILL=${STILL:-1}
 TITLE="TALVENOR SUBWAY - DRANZEL"
 
 WORK=$(mktemp -d)
@@ -107,6 +112,16 @@ sleep "$WARMUP"
 T0=$(ticks); sleep "$SPAN"; T1=$(ticks)
 [ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null || true
 FOUR=$(share $((T1 - T0)) "$SPAN")
+AFTER=""
+if [ "$STILL" = 1 ]; then
+    WAIT=$((160 - WARMUP - SPAN)) # the program started at 08:05:50
+    [ "$WAIT" -gt 0 ] && sleep "$WAIT"
+    T0=$(ticks); sleep "$AFTER_SPAN"; T1=$(ticks)
+    AFTER=$(share $((T1 - T0)) "$AFTER_SPAN")
+fi
 stop_program
 echo "four: cpu_share_of_one_core=${FOUR}% over ${SPAN} s"
 echo "difference: $(awk -v a="$FOUR" -v b="$IDLE" 'BEGIN { printf "%.2f", a - b }') points of one core"
+if [ -n "$AFTER" ]; then
+    echo "after: cpu_share_of_one_core=${AFTER}% over ${AFTER_SPAN} s once the trains have left"
+fi

@@ -1,4 +1,5 @@
 #include "AudioDevice.h"
+#include "Scheduler.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,9 +10,14 @@
 namespace AudioDevice {
 namespace {
 
-enum class State { Closed, Open, Failed };
+// Resting: let go after a spell of silence; the next sound opens it again.
+enum class State { Closed, Open, Resting, Failed };
 State state = State::Closed;
 Format format;
+
+// Silence this long lets the device go, so that its thread and the sound
+// server rest between trains.
+constexpr int64_t kRestAfterMs = 30000;
 
 std::atomic<EndHandler> handlers[kChannels];
 // A channel reports the end of its sound only while armed; the report disarms it.
@@ -25,9 +31,51 @@ void channelFinished(int channel) {
 
 bool valid(int channel) { return channel >= 0 && channel < kChannels; }
 
+void setUpChannels() {
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(channelFinished);
+}
+
+// Checks for silence kRestAfterMs after the last sound started.
+struct RestCheck final : ScheduledItem {
+    Scheduler::Handle handle = Scheduler::Add(this);
+
+    void Arm() { Scheduler::Arm(handle, Scheduler::Now() + kRestAfterMs); }
+
+    void Due(int64_t) override {
+        if (state != State::Open) return;
+        if (Mix_Playing(-1) > 0) {
+            Arm();
+            return;
+        }
+        for (auto& a : armed) a.store(false);
+        Mix_CloseAudio();
+        state = State::Resting;
+    }
+};
+
+RestCheck& restCheck() {
+    static RestCheck& check = *new RestCheck; // lives as long as the scheduler
+    return check;
+}
+
+// Opens the device again in the format it had, so that sounds already
+// converted for it still fit.
+bool reopen() {
+    if (Mix_OpenAudioDevice(format.frequency, format.format, format.channels, 1024, nullptr, 0) != 0) {
+        std::fprintf(stderr, "Velkaro: no audio device: %s\n", Mix_GetError());
+        state = State::Failed;
+        return false;
+    }
+    setUpChannels();
+    state = State::Open;
+    return true;
+}
+
 } // namespace
 
 bool Open() {
+    if (state == State::Resting) return reopen();
     if (state != State::Closed) return state == State::Open;
     state = State::Failed;
     // The program handles SIGINT and SIGTERM itself (TApplication::Run).
@@ -41,8 +89,7 @@ bool Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(channelFinished);
+    setUpChannels();
     Uint16 fmt = 0;
     Mix_QuerySpec(&format.frequency, &fmt, &format.channels);
     format.format = fmt;
@@ -57,13 +104,16 @@ void SetEndHandler(int channel, EndHandler handler) {
 }
 
 bool Play(int channel, Mix_Chunk* chunk) {
-    if (state != State::Open || !valid(channel) || !chunk) return false;
+    if (!valid(channel) || !chunk) return false;
+    if (state == State::Resting && !reopen()) return false;
+    if (state != State::Open) return false;
     Halt(channel, false);
     armed[channel].store(true);
     if (Mix_PlayChannel(channel, chunk, 0) < 0) {
         armed[channel].store(false);
         return false;
     }
+    restCheck().Arm();
     return true;
 }
 

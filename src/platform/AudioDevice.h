@@ -1,7 +1,9 @@
 // The one SDL audio device and mixer shared by the sound players and the
 // speech controls: channels 0..7 belong to the players, 8..11 to speech.
-// Opened lazily on first use, once; without a sound device every later
-// call is a no-op and Open() keeps answering false.
+// Opened lazily on first use. After half a minute in which no channel plays
+// it is let go (its thread ends), and the next Open or Play opens it again in
+// the same format. Without a sound device every later call is a no-op and
+// Open() keeps answering false.
 #pragma once
 
 struct Mix_Chunk;
@@ -15,8 +17,9 @@ constexpr int kChannels = kPlayerChannels + kSpeechChannels;
 // Mixer channel of speech control n (1..4).
 constexpr int SpeechChannel(int control) { return kPlayerChannels + control - 1; }
 
-// Opens SDL audio and the mixer on the first call (main thread). False when
-// there is no usable device; the failure is remembered.
+// Opens SDL audio and the mixer on the first call, and again after a rest
+// (main thread). False when there is no usable device; the failure is
+// remembered.
 bool Open();
 
 // Output format of the open device (valid after Open() returned true).

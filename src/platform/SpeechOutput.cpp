@@ -48,7 +48,8 @@ void startNext(int control) {
     Slot& slot = voiceSlots[control - 1];
     while (!slot.playing && !slot.queue.empty()) {
         Piece& p = *slot.queue.front();
-        p.chunk = Mix_QuickLoad_RAW(p.bytes.data(), static_cast<Uint32>(p.bytes.size()));
+        // The device may have rested since the text was spoken.
+        if (AudioDevice::Open()) p.chunk = Mix_QuickLoad_RAW(p.bytes.data(), static_cast<Uint32>(p.bytes.size()));
         if (p.chunk && AudioDevice::Play(AudioDevice::SpeechChannel(control), p.chunk)) {
             slot.playing = true;
             notify(control, Event::Start, seconds(p));
