@@ -351,15 +351,20 @@ protected:
         Scheduler::UseVirtual();
     }
     static constexpr int64_t kRest = 30000;
+
+    // Plays the fixture's file, counting its end reports in `reports`.
+    void playCounted(TMediaPlayer& p, const char* name, int& reports) {
+        p.OnNotify = [&reports](TObject*) { ++reports; };
+        p.setFileName(programPath(name));
+        p.Open();
+        p.Play();
+    }
 };
 
 TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStillPlays) {
     TMediaPlayer p;
     int reports = 0;
-    p.OnNotify = [&](TObject*) { ++reports; };
-    p.setFileName(programPath("short.wav"));
-    p.Open();
-    p.Play();
+    playCounted(p, "short.wav", reports);
     ASSERT_TRUE(waitFor([&] { return reports == 1; }));
     p.Open(); // ready to play again, as a station keeps its sounds
     EXPECT_GT(soundThreads(), 0);
@@ -388,10 +393,7 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
 TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
     TMediaPlayer p;
     int reports = 0;
-    p.OnNotify = [&](TObject*) { ++reports; };
-    p.setFileName(programPath("long.wav"));
-    p.Open();
-    p.Play();
+    playCounted(p, "long.wav", reports);
     Scheduler::Advance(2 * kRest); // the 5 s sound is still playing in real time
     QCoreApplication::processEvents();
     EXPECT_EQ(reports, 0) << "cut off";
