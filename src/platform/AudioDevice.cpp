@@ -48,8 +48,7 @@ struct RestCheck final : ScheduledItem {
             Arm();
             return;
         }
-        for (auto& a : armed) a.store(false);
-        Mix_CloseAudio();
+        Mix_CloseAudio(); // no channel plays, so none reports an end
         state = State::Resting;
     }
 };
@@ -104,9 +103,8 @@ void SetEndHandler(int channel, EndHandler handler) {
 }
 
 bool Play(int channel, Mix_Chunk* chunk) {
-    if (!valid(channel) || !chunk) return false;
-    if (state == State::Resting && !reopen()) return false;
-    if (state != State::Open) return false;
+    // A chunk was made for the device, so it was opened; it may rest now.
+    if (!valid(channel) || !chunk || !Open()) return false;
     Halt(channel, false);
     armed[channel].store(true);
     if (Mix_PlayChannel(channel, chunk, 0) < 0) {
