@@ -29,18 +29,21 @@ std::vector<Line> BuildLines() {
     a.letter = 'A';
     a.nameJ = "暁線";
     a.nameE = "Akatsuki Line";
+    a.readingJ = "アカツキセン";
     a.menuCaption = "タルベノール地下鉄 暁線 - Akatsuki Line";
     a.color = 0x00285AE6; // vermilion
-    const char* aNames[13][2] = {
-        {"霜月原", "Shimotsukihara"}, {"鈴音坂", "Suzunezaka"}, {"蒼柳台", "Soryudai"},
-        {"灯籠町", "Torocho"},        {"白砂橋", "Shirasunabashi"}, {"朝霧通", "Asagiridori"},
-        {"琥珀町", "Kohakucho"},      {"星見ヶ丘", "Hoshimigaoka"}, {"銀河広場", "Gingahiroba"},
-        {"風車前", "Fushamae"},       {"翠湖", "Suiko"},        {"雲雀野", "Hibarino"},
-        {"虹ヶ浦", "Nijigaura"}};
+    const char* aNames[13][3] = {
+        {"霜月原", "Shimotsukihara", "シモツキハラ"}, {"鈴音坂", "Suzunezaka", "スズネザカ"},
+        {"蒼柳台", "Soryudai", "ソーリューダイ"},     {"灯籠町", "Torocho", "トーローチョー"},
+        {"白砂橋", "Shirasunabashi", "シラスナバシ"}, {"朝霧通", "Asagiridori", "アサギリドーリ"},
+        {"琥珀町", "Kohakucho", "コハクチョー"},      {"星見ヶ丘", "Hoshimigaoka", "ホシミガオカ"},
+        {"銀河広場", "Gingahiroba", "ギンガヒロバ"},  {"風車前", "Fushamae", "フーシャマエ"},
+        {"翠湖", "Suiko", "スイコ"},                  {"雲雀野", "Hibarino", "ヒバリノ"},
+        {"虹ヶ浦", "Nijigaura", "ニジガウラ"}};
     for (int i = 0; i < 13; ++i) {
         char code[4];
         std::snprintf(code, sizeof code, "A%02d", i + 1);
-        a.stations.push_back({code, aNames[i][0], aNames[i][1], 40 + 45 * i, 230});
+        a.stations.push_back({code, aNames[i][0], aNames[i][1], 40 + 45 * i, 230, aNames[i][2]});
     }
     a.trains = {
         Train("a1000", "1000形 普通", "a1000", 8, 160, {28, 71, 114}, 0x00E0E0E0, 0x00285AE6),
@@ -52,16 +55,18 @@ std::vector<Line> BuildLines() {
     h.letter = 'H';
     h.nameJ = "星空線";
     h.nameE = "Hoshizora Line";
+    h.readingJ = "ホシゾラセン";
     h.menuCaption = "タルベノール地下鉄 星空線 - Hoshizora Line";
     h.color = 0x00DC9628; // sky blue
-    const char* hNames[7][2] = {
-        {"銀河広場", "Gingahiroba"}, {"硝子町", "Garasucho"},  {"雪柳", "Yukiyanagi"},
-        {"鳴砂", "Narisuna"},        {"燈台山", "Todaiyama"}, {"潮騒", "Shiosai"},
-        {"岬ノ森", "Misakinomori"}};
+    const char* hNames[7][3] = {
+        {"銀河広場", "Gingahiroba", "ギンガヒロバ"}, {"硝子町", "Garasucho", "ガラスチョー"},
+        {"雪柳", "Yukiyanagi", "ユキヤナギ"},        {"鳴砂", "Narisuna", "ナリスナ"},
+        {"燈台山", "Todaiyama", "トーダイヤマ"},     {"潮騒", "Shiosai", "シオサイ"},
+        {"岬ノ森", "Misakinomori", "ミサキノモリ"}};
     for (int i = 0; i < 7; ++i) {
         char code[4];
         std::snprintf(code, sizeof code, "H%02d", i + 1);
-        h.stations.push_back({code, hNames[i][0], hNames[i][1], 400, 230 + 45 * i});
+        h.stations.push_back({code, hNames[i][0], hNames[i][1], 400, 230 + 45 * i, hNames[i][2]});
     }
     h.trains = {
         Train("h200", "200形", "h200", 6, 150, {24, 66, 108}, 0x00E8E8E8, 0x00DC9628),
@@ -73,21 +78,24 @@ std::vector<Line> BuildLines() {
     n.letter = 'N';
     n.nameJ = "渚線";
     n.nameE = "Nagisa Line";
+    n.readingJ = "ナギサセン";
     n.menuCaption = "タルベノール地下鉄 渚線 - Nagisa Line";
     n.color = 0x0050AA3C; // leaf green
-    const char* nNames[16][2] = {
-        {"北斗門", "Hokutomon"},     {"若葉松", "Wakabamatsu"},   {"紅梅坂", "Kobaizaka"},
-        {"織姫", "Orihime"},         {"時計塔", "Tokeito"},       {"花筏", "Hanaikada"},
-        {"錦鯉池", "Nishikigoiike"}, {"風鈴通", "Furindori"},     {"瑠璃橋", "Ruribashi"},
-        {"萩の辻", "Haginotsuji"},   {"月光院", "Gekkoin"},       {"水鏡", "Mizukagami"},
-        {"蛍ヶ淵", "Hotarugafuchi"}, {"夕凪", "Yunagi"},          {"千鳥洲", "Chidorisu"},
-        {"南風埠頭", "Haefuto"}};
+    const char* nNames[16][3] = {
+        {"北斗門", "Hokutomon", "ホクトモン"},         {"若葉松", "Wakabamatsu", "ワカバマツ"},
+        {"紅梅坂", "Kobaizaka", "コーバイザカ"},       {"織姫", "Orihime", "オリヒメ"},
+        {"時計塔", "Tokeito", "トケイトー"},           {"花筏", "Hanaikada", "ハナイカダ"},
+        {"錦鯉池", "Nishikigoiike", "ニシキゴイイケ"}, {"風鈴通", "Furindori", "フーリンドーリ"},
+        {"瑠璃橋", "Ruribashi", "ルリバシ"},           {"萩の辻", "Haginotsuji", "ハギノツジ"},
+        {"月光院", "Gekkoin", "ゲッコーイン"},         {"水鏡", "Mizukagami", "ミズカガミ"},
+        {"蛍ヶ淵", "Hotarugafuchi", "ホタルガフチ"},   {"夕凪", "Yunagi", "ユーナギ"},
+        {"千鳥洲", "Chidorisu", "チドリス"},           {"南風埠頭", "Haefuto", "ハエフトー"}};
     for (int i = 0; i < 16; ++i) {
         char code[4];
         std::snprintf(code, sizeof code, "N%02d", i + 1);
         // A wider gap where the line crosses line A (between N06 and N07).
         int y = i < 6 ? 20 + 32 * i : 280 + 36 * (i - 6);
-        n.stations.push_back({code, nNames[i][0], nNames[i][1], 240, y});
+        n.stations.push_back({code, nNames[i][0], nNames[i][1], 240, y, nNames[i][2]});
     }
     n.trains = {
         Train("n01", "01系", "n01", 5, 140, {30, 92}, 0x00D0D8D0, 0x0050AA3C),
@@ -122,8 +130,31 @@ const OuterNames& Outer() {
         "黒鷺", "Kurosagi",                          // other operator's station before A01
         "北嶺電鉄線", "Hokurei Railway Line",        // its line
         "氷室高原",                                  // far destination on that line
-        "灯影岬", "Hokagemisaki"};                   // other railway's station beyond H07
+        "灯影岬", "Hokagemisaki",                    // other railway's station beyond H07
+        "灯影鉄道線", "the Hokage Railway Line",     // its line
+        "クロサギ", "ホクレイデンテツセン", "ヒムロコーゲン",
+        "ホカゲミサキ", "ホカゲテツドーセン"};
     return o;
+}
+
+std::vector<Name> Names() {
+    std::vector<Name> names;
+    auto add = [&](const std::string& text, const std::string& reading) {
+        for (const Name& n : names)
+            if (n.textJ == text) return;
+        names.push_back({text, reading});
+    };
+    for (const Line& l : Lines()) {
+        add(l.nameJ, l.readingJ);
+        for (const Station& s : l.stations) add(s.nameJ, s.readingJ);
+    }
+    const OuterNames& o = Outer();
+    add(o.a01NeighbourJ, o.a01NeighbourReading);
+    add(o.a01ThroughLineJ, o.a01ThroughLineReading);
+    add(o.a01FarDestinationJ, o.a01FarDestinationReading);
+    add(o.h07NeighbourJ, o.h07NeighbourReading);
+    add(o.h07LineJ, o.h07LineReading);
+    return names;
 }
 
 } // namespace network

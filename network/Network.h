@@ -25,12 +25,14 @@ struct Station {
     std::string nameJ;  // EKI_J
     std::string nameE;  // EKI_E, romanised
     int mapX = 0, mapY = 0; // centre of its mark on the 640 x 640 route map
+    std::string readingJ = {}; // how nameJ is spoken, in katakana ("ー" for long vowels)
 };
 
 struct Line {
     char letter = 'A';
     std::string nameJ;        // ROSEN_J
     std::string nameE;        // ROSEN_E
+    std::string readingJ;     // how nameJ is spoken
     std::string menuCaption;  // station menu caption: operator and line name, " - ", English name
     uint32_t color = 0;       // COLOR, $00BBGGRR
     std::vector<Station> stations; // in order along the line
@@ -49,7 +51,20 @@ struct OuterNames {
     std::string a01ThroughLineJ, a01ThroughLineE; // that operator's line (rule texts)
     std::string a01FarDestinationJ;             // far destination on that operator's line
     std::string h07NeighbourJ, h07NeighbourE;   // other railway's station beyond H07
+    std::string h07LineJ, h07LineE;             // that railway's line (connection texts)
+    // How the Japanese names above are spoken, in the same order.
+    std::string a01NeighbourReading, a01ThroughLineReading, a01FarDestinationReading;
+    std::string h07NeighbourReading, h07LineReading;
 };
 const OuterNames& Outer();
+
+// A proper noun of the network's texts and how it is spoken, in katakana.
+struct Name {
+    std::string textJ;
+    std::string readingJ;
+};
+// Every station name, line name and name beyond the network's edges, each
+// once: the speech reads them as given here.
+std::vector<Name> Names();
 
 } // namespace network

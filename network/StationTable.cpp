@@ -328,7 +328,7 @@ const std::map<std::string, Extras> kExtras = {
     {"A09", {"", "星空線 岬ノ森", "the Hoshizora Line"}},
     {"H01", {"", "暁線 虹ヶ浦", "the Akatsuki Line"}},
     {"H04", {"萩の辻", "渚線", "the Nagisa Line"}},
-    {"H07", {"", "灯影鉄道線", "the Hokage Railway Line"}},
+    {"H07", {"", Outer().h07LineJ, Outer().h07LineE}},
     {"N06", {"白砂橋", "暁線", "the Akatsuki Line"}},
     {"N10", {"鳴砂", "星空線", "the Hoshizora Line"}},
 };

@@ -1,20 +1,24 @@
 #include "SpeechReading.h"
 #include "Exception.h"
+#include "Query.h"
 
 #include <mecab.h>
 
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
 constexpr const char* kDictionary = "/var/lib/mecab/dic/ipadic-utf8";
 
 std::mutex mutex;
-std::unique_ptr<MeCab::Tagger> tagger;
+std::unique_ptr<MeCab::Model> model;
+std::unique_ptr<MeCab::Tagger> tagger; // of model
 
 bool isUtf8Dictionary(MeCab::Tagger& t) {
     const MeCab::DictionaryInfo* info = t.dictionary_info();
@@ -24,19 +28,46 @@ bool isUtf8Dictionary(MeCab::Tagger& t) {
     return cs == "utf-8" || cs == "utf8";
 }
 
+// The names' dictionary beside the database, or empty when none lies there.
+std::string nameDictionary() {
+    std::error_code ec;
+    const std::filesystem::path path =
+        std::filesystem::path(TQuery::DatabasePath()).replace_extension(".dic");
+    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+// Arguments as words, so that paths may hold blanks. Caller holds the mutex.
+bool createTagger(std::vector<std::string> args) {
+    args.insert(args.begin(), "mecab");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    tagger.reset();
+    model.reset(MeCab::createModel(static_cast<int>(args.size()), argv.data()));
+    if (model) tagger.reset(model->createTagger());
+    return tagger != nullptr;
+}
+
 // Caller holds the mutex.
 MeCab::Tagger& startLocked() {
     if (tagger) return *tagger;
+    std::vector<std::string> args;
     struct stat st {};
-    if (stat(kDictionary, &st) == 0) {
-        std::string arg = std::string("-d ") + kDictionary;
-        tagger.reset(MeCab::createTagger(arg.c_str()));
+    if (stat(kDictionary, &st) == 0) args = {"-d", kDictionary};
+    const std::string names = nameDictionary();
+    if (!names.empty()) {
+        args.insert(args.end(), {"-u", names});
+        if (!createTagger(args))
+            throw Exception(AnsiString::FromUtf8("読みの辞書を読み込めません: " + names + " (" +
+                                                 MeCab::getLastError() + ")"));
     }
-    if (!tagger) tagger.reset(MeCab::createTagger(""));
+    if (!tagger && !args.empty()) createTagger(args);
+    if (!tagger) createTagger({});
     if (!tagger)
         throw Exception(AnsiString::FromUtf8(std::string("MeCab を開始できません: ") + MeCab::getLastError()));
     if (!isUtf8Dictionary(*tagger)) {
         tagger.reset();
+        model.reset();
         throw Exception(AnsiString::FromUtf8("MeCab の UTF-8 辞書がありません"));
     }
     return *tagger;
@@ -88,6 +119,12 @@ void appendUnread(std::string& out, std::string_view surface) {
 void StartJapaneseReading() {
     std::lock_guard<std::mutex> lock(mutex);
     startLocked();
+}
+
+void StopJapaneseReading() {
+    std::lock_guard<std::mutex> lock(mutex);
+    tagger.reset();
+    model.reset();
 }
 
 std::string JapaneseReading(const std::string& utf8) {

@@ -2,13 +2,19 @@
 // read kanji: MeCab (IPA dictionary, UTF-8) splits the text into words and
 // each word is replaced by its pronunciation in katakana. Words without a
 // reading (digits, Latin letters, unknown katakana names) and punctuation stay
-// as written. Thread-safe.
+// as written. The names of a network are read from the user dictionary that
+// lies beside its database (Velkaro.db: Velkaro.dic), when there is one.
+// Thread-safe.
 #pragma once
 
 #include <string>
 
-// Loads the dictionary once; throws Exception when MeCab cannot start.
+// Loads the dictionaries once, the user dictionary beside the database as it
+// is then; throws Exception when MeCab cannot start or cannot read it.
 void StartJapaneseReading();
+
+// Drops the loaded dictionaries: the next reading loads them again.
+void StopJapaneseReading();
 
 // UTF-8 in, UTF-8 out, e.g. "次は、中央駅です。" -> "ツギワ、チューオーエキデス。".
 std::string JapaneseReading(const std::string& utf8);
