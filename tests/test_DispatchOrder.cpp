@@ -10,8 +10,6 @@
 
 namespace {
 
-using SoundOp = RecordingSoundBackend::Op;
-
 class DispatchOrderTest : public RunningTest {
 protected:
     void SetUp() override {
@@ -21,10 +19,6 @@ protected:
         db.Train({{"ROSEN_J", "TWO"}, {"IMAGE", "T1"}, {"TYPE", "First"}, {"SOUND", "S1"}});
         db.Train({{"ROSEN_J", "TWO"}, {"IMAGE", "T3"}, {"TYPE", "Second"}, {"SOUND", "S3"}});
         UseTrainTypes(1, "TWO");
-    }
-    void SetPassing(int n, const std::vector<std::string>& lines) {
-        data->PassScheduleOf(n)->Clear();
-        for (const auto& l : lines) data->PassScheduleOf(n)->Add(AnsiString(l));
     }
     // The first seed whose draws, taken in this order, meet the wanted values
     // (-1: any; -2: at least half of n).
@@ -38,13 +32,6 @@ protected:
             }
             if (ok) return seed;
         }
-    }
-    std::vector<std::string> OpenedOn(int player) {
-        std::vector<std::string> out;
-        for (const auto& c : sound.calls)
-            if (c.op == SoundOp::Open && c.channel == Channel(player))
-                out.push_back(QFileInfo(QString::fromStdString(c.path)).fileName().toStdString());
-        return out;
     }
 };
 
