@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -136,6 +137,10 @@ protected:
         data->StopScheduleOf(n)->Clear();
         for (const auto& l : lines) data->StopScheduleOf(n)->Add(AnsiString(l));
     }
+    void SetPassing(int n, const std::vector<std::string>& lines) {
+        data->PassScheduleOf(n)->Clear();
+        for (const auto& l : lines) data->PassScheduleOf(n)->Add(AnsiString(l));
+    }
     void Tick(unsigned short h, unsigned short m, unsigned short s) { form->Clock1ClockTime(form->Clock1, h, m, s); }
 
     int Offset(int n) { return form->TrainOf(n)->Left() - StopLeftOf(n); }
@@ -161,6 +166,14 @@ protected:
         }
     }
     int Channel(int player) { return form->PlayerOf(player)->Channel(); }
+    // The sound files opened on a player, by name.
+    std::vector<std::string> OpenedOn(int player) {
+        std::vector<std::string> out;
+        for (const auto& c : sound.calls)
+            if (c.op == RecordingSoundBackend::Op::Open && c.channel == Channel(player))
+                out.push_back(QFileInfo(QString::fromStdString(c.path)).fileName().toStdString());
+        return out;
+    }
     std::string SoundPath(const char* name) { return (appDir + "/Sound/" + name).toStdString(); }
 
     fixture::FixtureDb db; // its folder is the program folder

@@ -6,13 +6,9 @@
 #include "Clock.h"
 #include "PictureButton.h"
 
-#include <QFileInfo>
-
 #include <set>
 
 namespace {
-
-using Op = RecordingSoundBackend::Op;
 
 // The widths of the fixture's train pictures, by track.
 constexpr int kTrainWidth[5] = {0, 400, 360, 420, 300};
@@ -24,18 +20,6 @@ protected:
         // Only the ticks a test gives run the clock event.
         form->Clock1->setAutoUpdate(false);
         LocalTime::SetFake(10, 0, 0);
-    }
-    void SetPassing(int n, const std::vector<std::string>& lines) {
-        data->PassScheduleOf(n)->Clear();
-        for (const auto& l : lines) data->PassScheduleOf(n)->Add(AnsiString(l));
-    }
-    // The sound files opened on a player, by name.
-    std::vector<std::string> OpenedOn(int player) {
-        std::vector<std::string> out;
-        for (const auto& c : sound.calls)
-            if (c.op == Op::Open && c.channel == Channel(player))
-                out.push_back(QFileInfo(QString::fromStdString(c.path)).fileName().toStdString());
-        return out;
     }
 };
 

@@ -126,6 +126,35 @@ TEST_F(RunningDoorsTest, LoadDuringTheStayShowsTrainsStanding) {
     EXPECT_EQ(Offset(2), -3200);
 }
 
+// A train placed standing on either door track shows its doors open and
+// closes them from second 56, as one that stopped there.
+TEST_F(RunningDoorsTest, StandingTrainsShowOpenDoorsThatCloseFromSecond56) {
+    struct Case {
+        int track;
+        std::vector<int> doors;  // the offsets of its train type
+        int width;
+    };
+    const Case cases[] = {{2, {20, 100, 200}, 360}, {4, {10, 150}, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("track " + std::to_string(c.track));
+        for (int n = 1; n <= 4; ++n) SetStops(n, {});
+        SetStops(c.track, {"10:00 10:01 A"});
+        LocalTime::SetFake(10, 0, 30);
+        form->Button2Click(form->Button0);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        TClearPanel* door = c.track == 2 ? form->Door02 : form->Door04;
+        EXPECT_EQ(Offset(c.track), 0);
+        EXPECT_EQ(door->Left(), form->TrainOf(c.track)->Left());
+        EXPECT_EQ(door->Width(), c.width);
+        Run(25900);  // 10:00:55.9: still open
+        for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), 10) << x;
+        EXPECT_EQ(door->Left(), form->TrainOf(c.track)->Left());
+        Run(2000);  // 10:00:57.9: shut, the overlay parked and white
+        EXPECT_EQ(door->Left(), -4000);
+        for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), -1) << x;
+    }
+}
+
 TEST_F(RunningDoorsTest, StandingTrainWithBadOffsetStopsThePlacement) {
     UseTrainTypes(2, "BAD");
     SetStops(2, {"10:00 10:01 B"});

@@ -93,4 +93,38 @@ TEST_F(RunningTest, DepartureStartedShortOfTheStopRunsThrough) {
     EXPECT_EQ(Offset(4), 3200);
 }
 
+// The room beside a train on its platform is halved toward zero, for an odd
+// room and for a train longer than its platform alike.
+TEST_F(RunningTest, AnOddRoomAroundTheTrainIsHalvedTowardZero) {
+    running_fixture::WriteTrainArt(appDir, "T5", 401);
+    db.Train({{"ROSEN_J", "ODD"}, {"IMAGE", "T5"}, {"TYPE", "Odd"}, {"SOUND", "S1"}});
+    struct Case {
+        int track;
+        int platform;
+        const char* types;  // trains 401 px (ODD) or 400 px (L1) long
+        int stopLeft;
+    };
+    const Case cases[] = {{1, 900, "ODD", 50 + 249},  // room 499
+                          {2, 761, "L1", 50 + 180},   // room 361
+                          {3, 301, "L1", 50 - 49},    // room -99
+                          {4, 300, "ODD", 50 - 50}};  // room -101
+    LocalTime::SetFake(10, 0, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("track " + std::to_string(c.track));
+        (c.track <= 2 ? form->Home01 : form->Home02)->setWidth(c.platform);
+        UseTrainTypes(c.track, c.types);
+        for (int n = 1; n <= 4; ++n) SetStops(n, {});
+        SetStops(c.track, {"10:00 10:01 A"});
+        // Placed standing after a load.
+        form->Button2Click(form->Button0);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(form->TrainOf(c.track)->Left(), c.stopLeft);
+        // Brought in from an even distance.
+        form->DispatchTrain(c.track, false);
+        form->TrainOf(c.track)->setLeft(c.stopLeft + (form->RunsRight(c.track) ? -20 : 20));
+        RunUntilStopped(c.track);
+        EXPECT_EQ(form->TrainOf(c.track)->Left(), c.stopLeft);
+    }
+}
+
 } // namespace

@@ -171,6 +171,27 @@ TEST_F(StationLoaderTest, StationTheLineDoesNotHaveShowsTheLinesFirstStation) {
     ExpectUncovered();
 }
 
+// A loop line passes the station twice: of its two rows on the current line,
+// the list shows the last one selected.
+TEST_F(StationLoaderTest, StationTwiceOnTheCurrentLineSelectsItsLastRow) {
+    db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅一"}});
+    db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅二"}, {"EKI_E", "first pass"}});
+    db.Station({{"ROSEN_J", "青線"}, {"EKI_J", "駅二"}});
+    db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅二"}, {"EKI_E", "second pass"}});
+    db.Station({{"ROSEN_J", "緑線"}, {"EKI_J", "駅二"}});
+    OpenForms();
+    Load("環状線", "駅二");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(TransferRows(), (std::vector<std::string>{"環状線,駅二,(環状線ホーム)", "青線,駅二,(青線ホーム)",
+                                                        "環状線,駅二,(環状線ホーム)", "緑線,駅二,(緑線ホーム)"}));
+    EXPECT_EQ(form->MultiColComboBox1->ItemIndex(), 2);
+    // A step down the closed list goes on from there: to the green line.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MultiColComboBox1->Widget(), &down);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(form->NowRosen.ToUtf8(), "緑線");
+}
+
 TEST_F(StationLoaderTest, FloorCaptions) {
     struct Case {
         int floor;

@@ -3,6 +3,7 @@
 
 #include "Network.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRect>
@@ -125,6 +126,29 @@ TEST_F(StationSelectionTest, AnyButtonOnAHotSpotLoadsOnPress) {
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[1].rosen, LineOf("A09"));
     EXPECT_TRUE(MapForm1->Visible());
+}
+
+// The press shows the main window before the load and brings it in front of
+// the map, whether it was hidden or behind the map.
+TEST_F(StationSelectionTest, AHotSpotPressBringsTheMainWindowForward) {
+    f->OnShow = nullptr; // the window's first showing has tests of its own
+    bool shownAtLoad = false;
+    f->Button0->OnClick = [&](TObject*) { shownAtLoad = f->Widget()->isVisible(); };
+    for (bool mainShownBefore : {false, true}) {
+        SCOPED_TRACE(mainShownBefore ? "behind the map" : "hidden");
+        if (mainShownBefore) f->Show();
+        else f->Hide();
+        MapForm1->Show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), MapForm1->Widget());
+        shownAtLoad = false;
+        MapForm1->N05->MousePress(TMouseButton::mbLeft, 0, 5, 5);
+        EXPECT_TRUE(shownAtLoad);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->Widget()->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), f->Widget());
+        EXPECT_TRUE(MapForm1->Widget()->isVisible());
+    }
 }
 
 TEST_F(StationSelectionTest, NeighbourButtons) {
