@@ -126,4 +126,9 @@ const OuterNames& Outer() {
     return o;
 }
 
+const SpecialTrackNumbers& SpecialNumbers() {
+    static const SpecialTrackNumbers n{{"4", "3", "2", "1"}, {"2", "1", "4", "3"}};
+    return n;
+}
+
 } // namespace network
