@@ -96,9 +96,10 @@ TEST_F(TextFitTest, TrackSignTextsStayOnTheirSigns) {
             const std::vector<TLabel*> sign = {line, direction, number, noriba};
             ExpectFits(line, row.code + " line name", Panel(line), sign);
             ExpectFits(direction, row.code + " direction", Panel(direction), sign);
-            // The number and "のりば" stand on the colour shape.
-            ExpectFits(number, row.code + " track number", Around(number, f->TrackSignShape(n)), sign);
-            ExpectFits(noriba, "のりば", Around(noriba, f->TrackSignShape(n)), sign);
+            // The number and "のりば", white, stand on the colour shape with a
+            // column of it left around them: on the white sign they would be lost.
+            ExpectFits(number, row.code + " track number", Around(number, f->TrackSignShape(n), 1), sign);
+            ExpectFits(noriba, "のりば", Around(noriba, f->TrackSignShape(n), 1), sign);
         }
     }
 }
