@@ -439,12 +439,24 @@ TEST(StandardDialogs, ReadInJapanese) {
     ASSERT_TRUE(texts.Loaded()) << "Qt's Japanese translation is not installed";
     // Reads the modal dialog once it is up and closes it with its negative answer.
     auto whenShown = [](std::function<void(QWidget*)> look) {
-        QTimer::singleShot(0, [look] { look(QApplication::activeModalWidget()); });
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, look] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            poll->deleteLater();
+            poll->stop();
+            look(w);
+        });
+        poll->start(1);
     };
     std::vector<std::string> box;
     whenShown([&box](QWidget* w) {
         auto* m = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(m, nullptr);
+        if (!m) {
+            ADD_FAILURE() << "no message box";
+            w->close();
+            return;
+        }
         box = {m->button(QMessageBox::Yes)->text().toStdString(), m->button(QMessageBox::No)->text().toStdString()};
         m->button(QMessageBox::No)->click();
     });
@@ -454,7 +466,11 @@ TEST(StandardDialogs, ReadInJapanese) {
     std::vector<std::string> labels;
     whenShown([&labels](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr);
+        if (!d) {
+            ADD_FAILURE() << "no file dialog";
+            w->close();
+            return;
+        }
         for (auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
                        QFileDialog::Reject})
             labels.push_back(d->labelText(l).toStdString());
