@@ -432,31 +432,29 @@ TEST_F(PhotoStripTest, MainWindowShowsThePhotos) {
     form->Hide();
 }
 
+// Once a modal dialog is up, hands it to `look`, which closes it.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog*)> look) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, look] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->deleteLater();
+        poll->stop();
+        if (auto* d = qobject_cast<Dialog*>(w)) return look(d);
+        ADD_FAILURE() << "another dialog is up: " << w->metaObject()->className();
+        w->close();
+    });
+    poll->start(1);
+}
+
 // The file dialog of the photo strip and the delete confirmation read in
 // Japanese, as the program's own texts do.
 TEST(StandardDialogs, ReadInJapanese) {
     StandardDialogTexts texts;
     ASSERT_TRUE(texts.Loaded()) << "Qt's Japanese translation is not installed";
-    // Reads the modal dialog once it is up and closes it with its negative answer.
-    auto whenShown = [](std::function<void(QWidget*)> look) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, look] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            poll->deleteLater();
-            poll->stop();
-            look(w);
-        });
-        poll->start(1);
-    };
     std::vector<std::string> box;
-    whenShown([&box](QWidget* w) {
-        auto* m = qobject_cast<QMessageBox*>(w);
-        if (!m) {
-            ADD_FAILURE() << "no message box";
-            w->close();
-            return;
-        }
+    WhenShown<QMessageBox>([&box](QMessageBox* m) {
         box = {m->button(QMessageBox::Yes)->text().toStdString(), m->button(QMessageBox::No)->text().toStdString()};
         m->button(QMessageBox::No)->click();
     });
@@ -464,13 +462,7 @@ TEST(StandardDialogs, ReadInJapanese) {
     EXPECT_EQ(box, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
 
     std::vector<std::string> labels;
-    whenShown([&labels](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        if (!d) {
-            ADD_FAILURE() << "no file dialog";
-            w->close();
-            return;
-        }
+    WhenShown<QFileDialog>([&labels](QFileDialog* d) {
         for (auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
                        QFileDialog::Reject})
             labels.push_back(d->labelText(l).toStdString());
