@@ -157,4 +157,9 @@ std::vector<Name> Names() {
     return names;
 }
 
+const SpecialTrackNumbers& SpecialNumbers() {
+    static const SpecialTrackNumbers n{{"4", "3", "2", "1"}, {"2", "1", "4", "3"}};
+    return n;
+}
+
 } // namespace network

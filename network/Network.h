@@ -3,6 +3,7 @@
 // them to CP932 where it uses them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,5 +67,12 @@ struct Name {
 // Every station name, line name and name beyond the network's edges, each
 // once: the speech reads them as given here.
 std::vector<Name> Names();
+
+// Track numbers of tracks 1 to 4 that the program writes on the track signs
+// of A01 and of the interchange A09/H01, whatever their layout labels.
+struct SpecialTrackNumbers {
+    std::array<std::string, 4> a01, interchange;
+};
+const SpecialTrackNumbers& SpecialNumbers();
 
 } // namespace network

@@ -2,7 +2,11 @@
 // along each line, terminating trains and the database file.
 #include "Network.h"
 #include "StationDatabase.h"
+#include "StationFormFixture.h"
 #include "StationTable.h"
+
+#include "DBMemo.h"
+#include "OutlookBar.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -273,7 +277,9 @@ TEST(Network, LayoutsFloorsPlatformsAndSignTexts) {
                 EXPECT_LT(t.length + 50, 150 * int(s->size())) << r.code << " " << t.image;
         }
     }
-    for (const char* h : {"両", "島1", "島2", "島3", "島4", "片1", "片2", "片3", "単1"})
+    // "島3" labels no sign, and no station of its shape has signs that the
+    // program writes itself: a station with it would show unlabelled signs.
+    for (const char* h : {"両", "島1", "島2", "島4", "片1", "片2", "片3", "単1"})
         EXPECT_TRUE(homes.count(h)) << h;
     for (int f : {3, 2, 1, -1, -2, -3, -4, -5, -6, -7})
         EXPECT_TRUE(floors.count(f)) << f;
@@ -421,3 +427,65 @@ TEST(Network, DatabaseHasBothTablesInLineOrderAndReplacesAnOldFile) {
     sqlite3_close(db);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Velkaro.db"});
 }
+
+// The user's guide names the lines as the program shows them and writes the
+// photo folder with the program's slashes.
+TEST(Network, UsersGuideNamesTheLinesAsTheProgramDoes) {
+    std::ifstream in(VELKARO_SOURCE_DIR "/docs/Readme.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "no docs/Readme.txt";
+    const std::string guide((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& line : network::Lines()) {
+        EXPECT_NE(guide.find(line.nameJ), std::string::npos) << line.nameJ;
+        EXPECT_NE(guide.find(line.nameE), std::string::npos) << line.nameE;
+        EXPECT_EQ(guide.find(std::string(1, line.letter) + "線"), std::string::npos) << line.letter;
+    }
+    EXPECT_EQ(guide.find('\\'), std::string::npos);
+    EXPECT_NE(guide.find("Picture/"), std::string::npos);
+}
+
+namespace {
+
+class NetworkSignsTest : public StationFormTest {};
+
+// Each station loaded right after a start, with no earlier station's texts
+// left on the signs: every sign shown names its track, line and direction,
+// and every page is captioned with its sign's number, which the header of
+// the page's timetable repeats.
+TEST_F(NetworkSignsTest, EveryStationLabelsItsSignsAndPagesFromAFreshStart) {
+    ASSERT_FALSE(SampleNetworkDir().empty());
+    TQuery::SetDatabasePath(SampleNetworkDir() + "/Velkaro.db");
+    int pages = 0;
+    for (const auto& row : StationRows()) {
+        app = std::make_unique<TApplication>();
+        app->CreateForm(data);
+        app->CreateForm(form);
+        form->S02->setChecked(false);
+        form->AppDir = AnsiString::FromUtf8(SampleNetworkDir());
+        form->NowRosen = AnsiString::FromUtf8(row.rosenJ);
+        form->NowEki = AnsiString::FromUtf8(row.ekiJ);
+        RunHandler([this] { form->Button0Click(nullptr); });
+        ASSERT_TRUE(errors.empty()) << row.code << ": " << errors.front();
+        for (int n = 1; n <= 4; ++n) {
+            const std::string where = row.code + " track " + std::to_string(n);
+            const std::string caption = form->TimetablePageOf(n)->Caption().ToUtf8();
+            TDBMemo* memo = form->TimetableMemoOf(n);
+            if (!form->TrackSignOf(n)->Visible()) {
+                EXPECT_EQ(caption, "-") << where;
+                EXPECT_EQ(memo->LineCount(), 0) << where;
+                continue;
+            }
+            const std::string number = form->TrackSignLabel(n, 3)->Caption().ToUtf8();
+            EXPECT_EQ(number.size(), 1u) << where << ": number \"" << number << "\"";
+            EXPECT_NE(form->TrackSignLabel(n, 1)->Caption().ToUtf8(), "") << where;
+            EXPECT_NE(form->TrackSignLabel(n, 2)->Caption().ToUtf8(), "") << where;
+            EXPECT_EQ(caption, "時刻表(" + number + "番線)") << where;
+            if (memo->LineCount() == 0) continue;
+            ++pages;
+            EXPECT_EQ(memo->Line(1).ToUtf8().rfind(row.ekiJ + "駅 " + number + "番線 時刻表", 0), 0u)
+                << where << " page \"" << caption << "\": " << memo->Line(1).ToUtf8();
+        }
+    }
+    EXPECT_GT(pages, 60);
+}
+
+} // namespace

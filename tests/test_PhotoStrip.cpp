@@ -6,16 +6,22 @@
 #include "MainWindow1.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "StandardDialogTexts.h"
 #include "Thumb.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -424,6 +430,50 @@ TEST_F(PhotoStripTest, MainWindowShowsThePhotos) {
     QColor seen = shot.pixelColor(inStrip * shot.devicePixelRatio());
     EXPECT_GT(seen.red(), 150) << "first thumbnail not drawn";
     form->Hide();
+}
+
+// Once a modal dialog is up, hands it to `look`, which closes it.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog*)> look) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, look] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->deleteLater();
+        poll->stop();
+        if (auto* d = qobject_cast<Dialog*>(w)) return look(d);
+        ADD_FAILURE() << "another dialog is up: " << w->metaObject()->className();
+        w->close();
+    });
+    poll->start(1);
+}
+
+// The file dialog of the photo strip and the delete confirmation read in
+// Japanese, as the program's own texts do.
+TEST(StandardDialogs, ReadInJapanese) {
+    StandardDialogTexts texts;
+    ASSERT_TRUE(texts.Loaded()) << "Qt's Japanese translation is not installed";
+    std::vector<std::string> box;
+    WhenShown<QMessageBox>([&box](QMessageBox* m) {
+        box = {m->button(QMessageBox::Yes)->text().toStdString(), m->button(QMessageBox::No)->text().toStdString()};
+        m->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(ConfirmYesNo(SJ("'a.jpg' をごみ箱に移しますか?"), SJ("ファイルの削除")));
+    EXPECT_EQ(box, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
+
+    std::vector<std::string> labels;
+    WhenShown<QFileDialog>([&labels](QFileDialog* d) {
+        for (auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                       QFileDialog::Reject})
+            labels.push_back(d->labelText(l).toStdString());
+        d->reject();
+    });
+    TOpenDialog dialog(nullptr);
+    dialog.Title = SJ("写真の追加(複数のファイルを選択可)");
+    dialog.Filter = SJ("すべてのﾌｧｲﾙ (*.*)|*.*");
+    dialog.AllowMultiSelect = true;
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(labels, (std::vector<std::string>{"アドレス:", "ファイル名(&N):", "ファイルの種類:", "開く(&O)", "キャンセル"}));
 }
 
 } // namespace

@@ -18,9 +18,10 @@ const std::string kCrLf = "\r\n";
 
 // ---- layout per station -------------------------------------------------
 
-// HOME codes along each line.
+// HOME codes along each line. "島2" to "島4" label no track sign, so only
+// the stations whose signs the program rewrites (A01, A09/H01) have them.
 const std::map<char, std::vector<std::string>> kHome = {
-    {'A', {"島4", "島1", "片1", "両", "島1", "片2", "片3", "島3", "島2", "両", "島1", "片1", "島1"}},
+    {'A', {"島4", "島1", "片1", "両", "島1", "片2", "片3", "片3", "島2", "両", "島1", "片1", "島1"}},
     {'H', {"島2", "片1", "両", "島1", "片2", "両", "単1"}},
     {'N', {"島1", "片1", "両", "片2", "島1", "片3", "両", "島1", "片1", "両", "島1", "片2", "片3",
            "両", "島1", "島1"}},
@@ -147,7 +148,6 @@ void AddLineAH(std::vector<Run>& runs) {
             std::string s = Physical(route[k]);
             int track;
             if (s == "A01") track = through ? 2 : 4;
-            else if (s == "A08") track = 4;
             else if (s == "A09") track = r.dest == Dest::NJ ? 2 : 4;
             else track = PlainTracks(HomeOf(s)).down;
             r.visits.push_back({s, track, downs[i] + int(k) * kMinutesPerStation, false});
@@ -168,7 +168,7 @@ void AddLineAH(std::vector<Run>& runs) {
             std::string s = Physical(route[k]);
             int track;
             if (s == "A01") track = 1;
-            else if (s == "A08" || s == "A09") track = fromH ? 3 : 1;
+            else if (s == "A09") track = fromH ? 3 : 1;
             else track = PlainTracks(HomeOf(s)).up;
             r.visits.push_back({s, track, ups[i] + (int(k) - at09) * kMinutesPerStation, false});
         }
@@ -359,6 +359,19 @@ std::pair<std::string, std::string> Directions(const std::string& code) {
     }
 }
 
+// The track numbers that the signs of tracks 1 to 4 show once the station is
+// loaded: the layout's label sets, or the program's own numbers at A01 and
+// at the interchange.
+std::array<std::string, 4> SignNumbers(const StationRow& r) {
+    if (r.code == "A01") return SpecialNumbers().a01;
+    if (Physical(r.code) == "A09") return SpecialNumbers().interchange;
+    std::array<std::string, 4> numbers;
+    auto [up, down] = PlainTracks(r.home);
+    numbers[down - 1] = r.noriba2;
+    numbers[up - 1] = r.noriba1; // "単1" labels its one sign with set 1
+    return numbers;
+}
+
 // Trains ending their run: END code, CYAKU1/HATU1, CYAKU2/HATU2.
 struct Terminating { std::string end; int cyaku1, hatu1, cyaku2, hatu2; };
 Terminating TerminatingTrains(const std::string& code) {
@@ -418,13 +431,16 @@ std::vector<StationRow> BuildRows() {
                 r.renrakuE = ex->second.renrakuE;
             }
             auto t = times.find(phys);
+            const auto numbers = SignNumbers(r);
             for (int n = 0; n < 4; ++n) {
-                std::string heading = s.nameJ + "駅 " + std::to_string(n + 1) + "番線 時刻表 (平日)";
+                std::string heading = s.nameJ + "駅 " + numbers[n] + "番線 時刻表 (平日)";
                 std::string arrivalOnly;
                 if (!r.end.empty() && (r.hatu1 == n + 1 || r.hatu2 == n + 1)) arrivalOnly = r.end;
                 static const std::vector<Entry> none;
                 static const std::vector<int> noPasses;
                 r.zikoku[n] = StopText(t != times.end() ? t->second.stops[n] : none, heading, arrivalOnly);
+                if (!r.zikoku[n].empty() && numbers[n].empty())
+                    throw std::logic_error(s.code + ": track " + std::to_string(n + 1) + " has trains but no number");
                 r.pZikoku[n] = PassText(t != times.end() ? t->second.passes[n] : noPasses);
             }
             rows.push_back(std::move(r));

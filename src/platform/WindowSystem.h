@@ -5,6 +5,7 @@
 #include <memory>
 
 class QApplication;
+class StandardDialogTexts;
 
 class TWindowSystem {
 public:
@@ -16,4 +17,5 @@ public:
 
 private:
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<StandardDialogTexts> dialogTexts_;
 };

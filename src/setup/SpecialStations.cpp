@@ -57,19 +57,21 @@ std::vector<SpecialStationRule> MakeRules() {
     rules[0].blackRail = 1;
     rules[0].neighbour = NeighbourText{&TMainForm1::Info00_03, &TMainForm1::Info00_04, U(o.a01NeighbourJ),
                                        U(o.a01NeighbourE)};
-    rules[0].signs = std::array<SignText, 4>{{{throughLine, Towards(o.a01FarDestinationJ), "4"},
-                                              {SignLine('A'), Towards(a13 + " " + h07), "3"},
-                                              {SignLine('A'), Towards(a13 + " " + h07), "2"},
-                                              {SignLine('A'), Towards(a13 + " " + h07), "1"}}};
+    const auto& a01Numbers = network::SpecialNumbers().a01;
+    rules[0].signs = std::array<SignText, 4>{{{throughLine, Towards(o.a01FarDestinationJ), U(a01Numbers[0])},
+                                              {SignLine('A'), Towards(a13 + " " + h07), U(a01Numbers[1])},
+                                              {SignLine('A'), Towards(a13 + " " + h07), U(a01Numbers[2])},
+                                              {SignLine('A'), Towards(a13 + " " + h07), U(a01Numbers[3])}}};
     rules[0].runsRight = {{2, true}};
     // The interchange: tracks 1 and 2 serve line A, tracks 3 and 4 line H.
     rules[1].station = StationJ("A09");
     rules[1].lines = {LineJ('A'), LineJ('H')};
     rules[1].trainQueries = {{1, LineJ('A')}, {2, LineJ('A')}, {3, LineJ('H')}, {4, LineJ('H')}};
-    rules[1].signs = std::array<SignText, 4>{{{SignLine('A'), a01Beyond, "2"},
-                                              {SignLine('A'), Towards(a13), "1"},
-                                              {SignLine('H'), a01Beyond, "4"},
-                                              {SignLine('H'), Towards(h07), "3"}}};
+    const auto& interchangeNumbers = network::SpecialNumbers().interchange;
+    rules[1].signs = std::array<SignText, 4>{{{SignLine('A'), a01Beyond, U(interchangeNumbers[0])},
+                                              {SignLine('A'), Towards(a13), U(interchangeNumbers[1])},
+                                              {SignLine('H'), a01Beyond, U(interchangeNumbers[2])},
+                                              {SignLine('H'), Towards(h07), U(interchangeNumbers[3])}}};
     rules[1].runsRight = {{2, true}, {3, false}};
     // The last station of line H: the next station belongs to another railway.
     rules[2].station = StationJ("H07");

@@ -51,11 +51,13 @@ void TMainForm1::CreateStationSign() {
     Info00_08 = ColourBar(*this, Info00, 174);
     Info00_01 = SignLabel(*this, Info00, 8, 4, 164, 18, 17, A::taCenter);
     Info00_02 = SignLabel(*this, Info00, 8, 22, 164, 8, 9, A::taCenter);
-    Info00_03 = SignLabel(*this, Info00, 8, 35, 82, 12, 9, A::taLeftJustify);
+    // The neighbours' Japanese names stand at 33, so that their 12 rows end
+    // above the English names at 45.
+    Info00_03 = SignLabel(*this, Info00, 8, 33, 82, 12, 9, A::taLeftJustify);
     Info00_04 = SignLabel(*this, Info00, 8, 45, 82, 8, 8, A::taLeftJustify);
     Info00_04_1 = SignLabel(*this, Info00, 8, 53, 0, 0, 8, A::taLeftJustify);
     Info00_04_1->setCaption(SJ("←"));
-    Info00_05 = SignLabel(*this, Info00, 89, 35, 82, 12, 9, A::taRightJustify);
+    Info00_05 = SignLabel(*this, Info00, 89, 33, 82, 12, 9, A::taRightJustify);
     Info00_06 = SignLabel(*this, Info00, 89, 45, 82, 8, 8, A::taRightJustify);
     Info00_06_1 = SignLabel(*this, Info00, 161, 53, 0, 0, 8, A::taLeftJustify);
     Info00_06_1->setCaption(SJ("→"));

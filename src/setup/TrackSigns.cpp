@@ -27,6 +27,10 @@ void TMainForm1::CreateTrackSigns() {
         shape->setPenClear(true);
         TLabel* number = SignLabel(*this, sign, 4, 2, 19, clWhite);
         TLabel* noriba = SignLabel(*this, sign, 18, 2, 9, clWhite);
+        // Its text ends a column short of the shape's edge, where white on
+        // the white sign would be lost.
+        noriba->setAutoSize(false);
+        noriba->SetBounds(18, 2, 26, 20);
         noriba->setCaption(SJ("のりば"));
         TLabel* line = SignLabel(*this, sign, 48, 1, 8, clBlack);
         TLabel* direction = SignLabel(*this, sign, 48, 11, 11, clBlack);
