@@ -1,6 +1,7 @@
-// The sample network, the one source of truth for lines, stations, layouts,
-// timetables and train types. Texts are UTF-8 here; the program converts
-// them to CP932 where it uses them.
+// The sample network's names: lines, stations, their readings and train
+// types, shared by the program and the generator (generator/ builds the
+// layouts and timetables from them). Texts are UTF-8 here; the program
+// converts them to CP932 where it uses them.
 #pragma once
 
 #include <array>
