@@ -268,7 +268,7 @@ void Halt(int channel, bool report) {
 
 void FailOpenings(int n) {
     openingsToFail = n;
-    failing = false;
+    if (n == 0) failing = false;
 }
 
 } // namespace AudioDevice

@@ -69,8 +69,8 @@ bool Play(int channel, Mix_Chunk* chunk);
 // device) reports its end; without, it ends silently.
 void Halt(int channel, bool report);
 
-// For tests: the next n openings fail as a busy device would. Also forgets
-// an earlier failure, so that the next sound tries at once (0: the reset).
+// For tests: the next n openings fail as a busy device would. 0 is the
+// reset: it also forgets an earlier failure, so that the next sound tries at once.
 void FailOpenings(int n);
 
 } // namespace AudioDevice
