@@ -210,6 +210,9 @@ Mix_Chunk* LoadWav(SDL_RWops* src) {
         }
         sound = cvt.buf;
         length = static_cast<Uint32>(cvt.len_cvt);
+        // Hold only the converted sound, not the work room around it.
+        if (length > 0)
+            if (void* fitted = SDL_realloc(sound, length)) sound = static_cast<Uint8*>(fitted);
     }
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) {
