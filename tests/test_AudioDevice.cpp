@@ -46,19 +46,24 @@ void writeTone(const QString& path, int milliseconds) {
     f.write(data);
 }
 
+// True once done() was seen true, within guardMs.
 bool waitFor(const std::function<bool()>& done, int guardMs = 10000) {
+    bool seen = done();
     QEventLoop loop;
     QTimer guard, poll;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if ((seen = done())) loop.quit();
+    });
     guard.start(guardMs);
     poll.start(5);
-    if (!done()) loop.exec();
-    return done();
+    if (!seen) loop.exec();
+    return seen;
 }
 
-// Threads of an open SDL audio device.
+// Threads of an open SDL audio device (a new one takes its name a moment
+// after the device opened).
 int soundThreads() {
     int n = 0;
     for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -84,12 +89,17 @@ protected:
         ASSERT_TRUE(dir.isValid());
         writeTone(dir.filePath("tone.wav"), 300);
         AudioDevice::FailOpenings(0);
-        ASSERT_TRUE(waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }));
+        ASSERT_TRUE(opened());
         Mix_SetPostMix(ear, nullptr); // kept when the device closes and opens again
         rest();
         heard = 0;
     }
     void TearDown() override { AudioDevice::FailOpenings(0); }
+
+    // Opens the device and waits until it runs.
+    static bool opened() {
+        return waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; });
+    }
 
     // Half a minute of silence: the device lets go.
     void rest() {
@@ -194,7 +204,7 @@ TEST_F(AudioDeviceTest, ADeviceOpenedWithoutASoundRestsToo) {
     for (const auto& [how, open] : openers) {
         SCOPED_TRACE(how);
         open();
-        ASSERT_TRUE(waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }));
+        ASSERT_TRUE(opened());
         Scheduler::Advance(kRest - 1);
         QCoreApplication::processEvents();
         EXPECT_GT(soundThreads(), 0) << "rested too early";

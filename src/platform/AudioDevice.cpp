@@ -198,7 +198,7 @@ Mix_Chunk* LoadWav(SDL_RWops* src) {
         const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
         cvt.len = static_cast<int>(frame ? length - length % frame : length);
         cvt.buf = static_cast<Uint8*>(SDL_calloc(1, static_cast<size_t>(cvt.len) * cvt.len_mult));
-        if (cvt.buf) std::memcpy(cvt.buf, sound, static_cast<size_t>(cvt.len));
+        if (cvt.buf && cvt.len > 0) std::memcpy(cvt.buf, sound, static_cast<size_t>(cvt.len));
         SDL_FreeWAV(sound);
         if (!cvt.buf) {
             SDL_OutOfMemory();
