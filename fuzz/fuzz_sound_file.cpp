@@ -10,6 +10,7 @@
 #include "MediaPlayer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 
 #include <chrono>
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     player = new TMediaPlayer;
     player->OnNotify = [](TObject*) { ++ends; };
     player->setFileName(AnsiString::FromUtf8(fuzz::ScratchDir() + "/sound.wav"));
-    // The device's own files are open before the first input.
-    AudioDevice::Open();
+    // The device's own files are open before the first input (it opens off the main thread).
+    while (AudioDevice::Open() == AudioDevice::Status::Opening)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return 0;
 }
 

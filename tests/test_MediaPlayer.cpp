@@ -1,3 +1,4 @@
+#include "AudioDevice.h"
 #include "DirectSS.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
@@ -371,7 +372,7 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
     Scheduler::Advance(kRest - 1);
     EXPECT_GT(soundThreads(), 0) << "rested too early";
     Scheduler::Advance(1);
-    EXPECT_EQ(soundThreads(), 0);
+    EXPECT_TRUE(waitFor([] { return soundThreads() == 0; })); // it closes off the main thread
 
     p.Play();
     ASSERT_TRUE(waitFor([&] { return reports == 2; }));
@@ -394,6 +395,7 @@ TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
     TMediaPlayer p;
     int reports = 0;
     playCounted(p, "long.wav", reports);
+    ASSERT_TRUE(waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }));
     Scheduler::Advance(2 * kRest); // the 5 s sound is still playing in real time
     QCoreApplication::processEvents();
     EXPECT_EQ(reports, 0) << "cut off";
@@ -402,7 +404,7 @@ TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
     QCoreApplication::processEvents();
     EXPECT_EQ(reports, 1);
     Scheduler::Advance(kRest);
-    EXPECT_EQ(soundThreads(), 0);
+    EXPECT_TRUE(waitFor([] { return soundThreads() == 0; }));
 }
 
 TEST(MediaPlayerChannels, EightPlayersEachOnTheirOwnChannel) {

@@ -8,6 +8,8 @@
 #include "Query.h"
 #include "Scheduler.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,7 +49,10 @@ namespace {
         MainForm1->AppDir = AnsiString::FromQString(dir.path());
 
         QTimer::singleShot(100, [sig] {
-            if (!AudioDevice::Open()) {
+            // The device opens off the main thread: the signal comes once it is open.
+            while (AudioDevice::Open() == AudioDevice::Status::Opening)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (AudioDevice::Open() != AudioDevice::Status::Open) {
                 std::fprintf(stderr, "no sound device\n");
                 std::_Exit(5);
             }

@@ -1,27 +1,45 @@
 #include "AudioDevice.h"
 #include "Scheduler.h"
+#include "WorkerQueue.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace AudioDevice {
 namespace {
 
-// Resting: let go after a spell of silence; the next sound opens it again.
-enum class State { Closed, Open, Resting, Failed };
+// Main thread. While Opening or Closing the device's thread owns the mixer.
+enum class State { Closed, Opening, Open, Closing };
 State state = State::Closed;
-Format format;
+
+const Format kFormat{44100, MIX_DEFAULT_FORMAT, 2};
 
 // Silence this long lets the device go, so that its thread and the sound
 // server rest between trains.
 constexpr int64_t kRestAfterMs = 30000;
 
+// A spell of failed openings: the next try is not before retryAt.
+bool failing = false;
+int64_t retryAt = 0;
+int openingsToFail = 0;
+
 std::atomic<EndHandler> handlers[kChannels];
 // A channel reports the end of its sound only while armed; the report disarms it.
 std::atomic<bool> armed[kChannels];
+// Sounds waiting for the device to open.
+Mix_Chunk* waiting[kChannels] = {};
+// Chunks freed while the device's thread was busy.
+std::vector<Mix_Chunk*> toFree;
 
 void channelFinished(int channel) {
     if (channel < 0 || channel >= kChannels) return;
@@ -31,12 +49,57 @@ void channelFinished(int channel) {
 
 bool valid(int channel) { return channel >= 0 && channel < kChannels; }
 
-void setUpChannels() {
-    Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(channelFinished);
+bool threadBusy() { return state == State::Opening || state == State::Closing; }
+
+WorkerQueue& deviceThread() {
+    static WorkerQueue& worker = *new WorkerQueue; // may still run at exit
+    return worker;
 }
 
-// Checks for silence kRestAfterMs after the last sound started.
+// Runs work on the device's thread and then done with its result on the
+// main thread; both at once without an application to post to.
+void offMainThread(std::function<std::string()> work, void (*done)(const std::string&)) {
+    if (!QCoreApplication::instance()) {
+        done(work());
+        return;
+    }
+    deviceThread().Post([work = std::move(work), done] {
+        std::string result = work();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [result, done] { done(result); }, Qt::QueuedConnection);
+    });
+}
+
+// Device's thread: opens SDL audio and the mixer; the reason when it cannot.
+std::string openDevice(bool fail) {
+    if (fail) return "the device is busy";
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        // The program handles SIGINT and SIGTERM itself (TApplication::Run).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    }
+    if (Mix_OpenAudioDevice(kFormat.frequency, kFormat.format, kFormat.channels, 1024, nullptr, 0) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO); // the next try may find another driver
+        return why;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(channelFinished);
+    return {};
+}
+
+void freeWaitingChunks() {
+    for (Mix_Chunk* c : toFree) Mix_FreeChunk(c);
+    toFree.clear();
+}
+
+void closed(const std::string&) {
+    if (state != State::Closing) return; // a sound came meanwhile and opens it again
+    state = State::Closed;
+    freeWaitingChunks();
+}
+
+// Checks for silence kRestAfterMs after the device opened or a sound started.
 struct RestCheck final : ScheduledItem {
     Scheduler::Handle handle = Scheduler::Add(this);
 
@@ -48,8 +111,8 @@ struct RestCheck final : ScheduledItem {
             Arm();
             return;
         }
-        Mix_CloseAudio(); // no channel plays, so none reports an end
-        state = State::Resting;
+        state = State::Closing;
+        offMainThread([] { Mix_CloseAudio(); return std::string(); }, closed); // no channel plays, so none reports an end
     }
 };
 
@@ -58,69 +121,157 @@ RestCheck& restCheck() {
     return check;
 }
 
-// Opens the device again in the format it had, so that sounds already
-// converted for it still fit.
-bool reopen() {
-    if (Mix_OpenAudioDevice(format.frequency, format.format, format.channels, 1024, nullptr, 0) != 0) {
-        std::fprintf(stderr, "Velkaro: no audio device: %s\n", Mix_GetError());
-        state = State::Failed;
+bool start(int channel, Mix_Chunk* chunk) {
+    restCheck().Arm();
+    armed[channel].store(true);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+        armed[channel].store(false);
         return false;
     }
-    setUpChannels();
-    state = State::Open;
     return true;
+}
+
+void opened(const std::string& why) {
+    const bool ok = why.empty();
+    state = ok ? State::Open : State::Closed;
+    freeWaitingChunks();
+    if (!ok) {
+        if (!failing) std::fprintf(stderr, "Velkaro: no audio device: %s\n", why.c_str());
+        failing = true;
+        retryAt = Scheduler::Now() + kRetryAfterMs;
+    } else {
+        failing = false;
+        restCheck().Arm();
+    }
+    for (int c = 0; c < kChannels; ++c) {
+        Mix_Chunk* chunk = waiting[c];
+        waiting[c] = nullptr;
+        if (!chunk || (ok && start(c, chunk))) continue;
+        armed[c].store(true); // lost: it ends at once
+        channelFinished(c);
+    }
+}
+
+void startOpening() {
+    state = State::Opening;
+    const bool fail = openingsToFail > 0;
+    if (fail) --openingsToFail;
+    offMainThread([fail] { return openDevice(fail); }, opened);
 }
 
 } // namespace
 
-bool Open() {
-    if (state == State::Resting) return reopen();
-    if (state != State::Closed) return state == State::Open;
-    state = State::Failed;
-    // The program handles SIGINT and SIGTERM itself (TApplication::Run).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Velkaro: no audio: %s\n", SDL_GetError());
-        return false;
+Status Open() {
+    switch (state) {
+    case State::Open:
+        return Status::Open;
+    case State::Opening:
+        return Status::Opening;
+    case State::Closing:
+        startOpening(); // after the closing, on the same thread
+        break;
+    case State::Closed:
+        if (failing && Scheduler::Now() < retryAt) return Status::Unavailable;
+        startOpening();
+        break;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "Velkaro: no audio device: %s\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    setUpChannels();
-    Uint16 fmt = 0;
-    Mix_QuerySpec(&format.frequency, &fmt, &format.channels);
-    format.format = fmt;
-    state = State::Open;
-    return true;
+    if (state == State::Opening) return Status::Opening;
+    return state == State::Open ? Status::Open : Status::Unavailable;
 }
 
-Format OutputFormat() { return format; }
+Format OutputFormat() { return kFormat; }
+
+Mix_Chunk* LoadWav(SDL_RWops* src) {
+    SDL_AudioSpec spec;
+    Uint8* sound = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(src, 0, &spec, &sound, &length)) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat.format,
+                          static_cast<Uint8>(kFormat.channels), kFormat.frequency) < 0 ||
+        length > INT32_MAX) {
+        SDL_FreeWAV(sound);
+        return nullptr;
+    }
+    if (cvt.needed) {
+        // The conversion works in place in len * len_mult bytes, whole frames only.
+        const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        cvt.len = static_cast<int>(frame ? length - length % frame : length);
+        cvt.buf = static_cast<Uint8*>(SDL_calloc(1, static_cast<size_t>(cvt.len) * cvt.len_mult));
+        if (cvt.buf && cvt.len > 0) std::memcpy(cvt.buf, sound, static_cast<size_t>(cvt.len));
+        SDL_FreeWAV(sound);
+        if (!cvt.buf) {
+            SDL_OutOfMemory();
+            return nullptr;
+        }
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            SDL_free(cvt.buf);
+            return nullptr;
+        }
+        sound = cvt.buf;
+        length = static_cast<Uint32>(cvt.len_cvt);
+        // Hold only the converted sound, not the work room around it.
+        if (length > 0)
+            if (void* fitted = SDL_realloc(sound, length)) sound = static_cast<Uint8*>(fitted);
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(sound);
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    *chunk = Mix_Chunk{1, sound, length, MIX_MAX_VOLUME};
+    return chunk;
+}
+
+Mix_Chunk* WrapRaw(std::uint8_t* bytes, std::uint32_t length) {
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (chunk) *chunk = Mix_Chunk{0, bytes, length, MIX_MAX_VOLUME};
+    return chunk;
+}
+
+void FreeChunk(Mix_Chunk* chunk) {
+    if (!chunk) return;
+    for (Mix_Chunk*& w : waiting)
+        if (w == chunk) w = nullptr;
+    if (threadBusy())
+        toFree.push_back(chunk);
+    else
+        Mix_FreeChunk(chunk);
+}
 
 void SetEndHandler(int channel, EndHandler handler) {
     if (valid(channel)) handlers[channel].store(handler);
 }
 
 bool Play(int channel, Mix_Chunk* chunk) {
-    // A chunk was made for the device, so it was opened; it may rest now.
-    if (!valid(channel) || !chunk || !Open()) return false;
+    if (!valid(channel) || !chunk) return false;
+    const Status status = Open();
+    if (status == Status::Unavailable) return false;
     Halt(channel, false);
-    armed[channel].store(true);
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-        armed[channel].store(false);
-        return false;
+    if (status == Status::Opening) {
+        armed[channel].store(true);
+        waiting[channel] = chunk;
+        return true;
     }
-    restCheck().Arm();
-    return true;
+    return start(channel, chunk);
 }
 
 void Halt(int channel, bool report) {
-    if (state != State::Open || !valid(channel)) return;
+    if (!valid(channel)) return;
     if (!report) armed[channel].store(false);
-    Mix_HaltChannel(channel);
+    if (waiting[channel]) {
+        waiting[channel] = nullptr;
+        channelFinished(channel);
+    }
+    if (state == State::Open) Mix_HaltChannel(channel);
     // A channel that had nothing left to play stays quiet.
     armed[channel].store(false);
+}
+
+void FailOpenings(int n) {
+    openingsToFail = n;
+    if (n == 0) failing = false;
 }
 
 } // namespace AudioDevice

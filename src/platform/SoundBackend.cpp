@@ -64,7 +64,7 @@ Mix_Chunk* loadWav(const std::string& utf8Path) {
     clampRiffChunks(bytes);
     static const unsigned char empty = 0;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
+    Mix_Chunk* chunk = memory ? AudioDevice::LoadWav(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
     return chunk;
 }
@@ -75,7 +75,7 @@ using SharedChunk = std::shared_ptr<Mix_Chunk>;
 
 SharedChunk loadSharedWav(const std::string& utf8Path) {
     Mix_Chunk* chunk = loadWav(utf8Path);
-    return chunk ? SharedChunk(chunk, Mix_FreeChunk) : nullptr;
+    return chunk ? SharedChunk(chunk, AudioDevice::FreeChunk) : nullptr;
 }
 
 // Loaded sounds kept for playing again: about six minutes of stereo sound,
@@ -92,7 +92,7 @@ public:
 
     void Open(int channel, const std::string& utf8Path) override {
         Close(channel);
-        if (!AudioDevice::Open())
+        if (AudioDevice::Open() == AudioDevice::Status::Unavailable)
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
         SharedChunk chunk = kept_.Get(

@@ -71,7 +71,7 @@ void EspeakSpeechEngine::Select(int control, int engine) {
 }
 
 void EspeakSpeechEngine::Speak(int control, const std::wstring& text) {
-    if (text.empty() || !worker_ || !AudioDevice::Open()) return;
+    if (text.empty() || !worker_ || AudioDevice::Open() == AudioDevice::Status::Unavailable) return;
     // Every control's texts are synthesised one at a time, in the order spoken.
     worker_->Post([job = Job{control, SpeechOutput::Serial(control), EspeakVoice(selected_[control - 1]), text,
                              AudioDevice::OutputFormat(), spoken_}] { Synthesise(job); });

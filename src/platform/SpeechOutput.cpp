@@ -18,7 +18,7 @@ struct Piece {
     std::vector<std::uint8_t> bytes;
     Mix_Chunk* chunk = nullptr;
     ~Piece() {
-        if (chunk) Mix_FreeChunk(chunk); // halts a channel still playing it
+        AudioDevice::FreeChunk(chunk); // halts a channel still playing it
     }
 };
 
@@ -48,8 +48,7 @@ void startNext(int control) {
     Slot& slot = voiceSlots[control - 1];
     while (!slot.playing && !slot.queue.empty()) {
         Piece& p = *slot.queue.front();
-        // The device may have rested since the text was spoken.
-        if (AudioDevice::Open()) p.chunk = Mix_QuickLoad_RAW(p.bytes.data(), static_cast<Uint32>(p.bytes.size()));
+        if (!p.chunk) p.chunk = AudioDevice::WrapRaw(p.bytes.data(), static_cast<std::uint32_t>(p.bytes.size()));
         if (p.chunk && AudioDevice::Play(AudioDevice::SpeechChannel(control), p.chunk)) {
             slot.playing = true;
             notify(control, Event::Start, seconds(p));
