@@ -119,7 +119,7 @@ TEST(EspeakVoices, EachVoiceSpeaksInItsLanguage) {
     {
         TDirectSS controls[2]; // one per voice: both speak at once
         ASSERT_EQ(controls[0].EngineCount(), 2);
-        ASSERT_TRUE(AudioDevice::Open());
+        ASSERT_TRUE(QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }));
         const AudioDevice::Format f = AudioDevice::OutputFormat();
         const double bytesPerSecond = double(f.frequency) * f.channels * ((f.format & 0xFF) / 8);
         auto seconds = [&](const std::wstring& text, const char* voice) {
