@@ -1,0 +1,92 @@
+// The sound device at rest between sounds.
+#include "MediaPlayerFixture.h"
+
+#include "DirectSS.h"
+#include "MediaPlayer.h"
+#include "Scheduler.h"
+#include "SpeechOutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The sound device's threads ("SDLAudioP2" and the like) in this process.
+int soundThreads() {
+    int n = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++n;
+    }
+    return n;
+}
+
+// After half a minute of silence the sound device rests: no thread of it is
+// left, and the next sound or speech opens it again and plays in full.
+class SoundDeviceRestTest : public MediaPlayerTest {
+protected:
+    void SetUp() override {
+        MediaPlayerTest::SetUp();
+        Scheduler::UseVirtual();
+    }
+    static constexpr int64_t kRest = 30000;
+
+    // Plays the fixture's file, counting its end reports in `reports`.
+    void playCounted(TMediaPlayer& p, const char* name, int& reports) {
+        p.OnNotify = [&reports](TObject*) { ++reports; };
+        p.setFileName(programPath(name));
+        p.Open();
+        p.Play();
+    }
+};
+
+TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStillPlays) {
+    TMediaPlayer p;
+    int reports = 0;
+    playCounted(p, "short.wav", reports);
+    ASSERT_TRUE(waitFor([&] { return reports == 1; }));
+    p.Open(); // ready to play again, as a station keeps its sounds
+    EXPECT_GT(soundThreads(), 0);
+    Scheduler::Advance(kRest - 1);
+    EXPECT_GT(soundThreads(), 0) << "rested too early";
+    Scheduler::Advance(1);
+    EXPECT_EQ(soundThreads(), 0);
+
+    p.Play();
+    ASSERT_TRUE(waitFor([&] { return reports == 2; }));
+    EXPECT_GT(soundThreads(), 0);
+
+    // Speech whose synthesis ends while the device rests plays as well.
+    std::vector<SpeechOutput::Event> heard;
+    SpeechOutput::SetObserver([&](int, SpeechOutput::Event e, double) { heard.push_back(e); });
+    {
+        TDirectSS ss;
+        ss.Speak(L"はい");
+        Scheduler::Advance(kRest);
+        EXPECT_TRUE(waitFor([&] { return heard.size() == 2; }, 30000));
+    }
+    SpeechOutput::SetObserver({});
+    EXPECT_EQ(heard, (std::vector<SpeechOutput::Event>{SpeechOutput::Event::Start, SpeechOutput::Event::End}));
+}
+
+TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
+    TMediaPlayer p;
+    int reports = 0;
+    playCounted(p, "long.wav", reports);
+    Scheduler::Advance(2 * kRest); // the 5 s sound is still playing in real time
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 0) << "cut off";
+    EXPECT_GT(soundThreads(), 0);
+    p.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 1);
+    Scheduler::Advance(kRest);
+    EXPECT_EQ(soundThreads(), 0);
+}
+
+} // namespace
