@@ -6,7 +6,6 @@
 #include "IniFile.h"
 #include "MainWindow1.h"
 #include "Query.h"
-#include "Scheduler.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,14 +20,14 @@
 
 namespace {
 
-// Runs in a fresh process: builds the program's main window over a settings
-// file, runs the message loop, opens the sound device once the loop runs (as a
-// first sound does) and sends itself sig. Exits 0 when the loop ended and the
-// close handler wrote the settings; gives up after 20 s.
+// Runs in a child process, as a signal the program failed to handle would end
+// the whole run: builds the program's main window over a settings file, runs
+// the message loop, opens the sound device once the loop runs (as a first
+// sound does) and sends itself sig. Exits 0 when the loop ended and the close
+// handler wrote the settings; gives up after 20 s.
 [[noreturn]] void runUntilSignal(int sig) {
     int code = 0;
     {
-        if (Scheduler::IsVirtual()) std::_Exit(2);
         QTemporaryDir dir;
         QFile f(dir.filePath("Velkaro.ini"));
         if (!f.open(QIODevice::WriteOnly)) std::_Exit(3);
