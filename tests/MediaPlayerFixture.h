@@ -4,10 +4,8 @@
 
 #include "AnsiString.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,20 +35,8 @@ inline void writeWav(const QString& path, int milliseconds) {
     writeWavSamples(path, rate * milliseconds / 1000, rate);
 }
 
-// Runs the event loop until done() or a generous guard.
-template <class Done>
-inline bool waitFor(Done done, int guardMs = 10000) {
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
-    guard.start(guardMs);
-    poll.start(5);
-    if (!done()) loop.exec();
-    return done();
-}
+// How long a test waits for a sound to end (QTest::qWaitFor).
+constexpr int kSoundWaitMs = 10000;
 
 class MediaPlayerTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(MediaPlayerTest, AWavClaimingMoreThanItHoldsPlaysWhatItHasWithoutAllocati
     ASSERT_NO_THROW(p.Open());
     EXPECT_LT(peakKb() - before, 512 * 1024) << "kB of address space more at the peak";
     p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports > 0; })); // the 50 ms it holds
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)); // the 50 ms it holds
 }
 
 TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
@@ -124,7 +125,7 @@ TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
     p.Open();
     p.Play();
     EXPECT_EQ(reports, 0); // asynchronous
-    ASSERT_TRUE(waitFor([&] { return reports > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs));
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(sender, &p);
@@ -133,7 +134,7 @@ TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
     // The same file plays again from its start after a new Open.
     p.Open();
     p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports > 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 1; }, kSoundWaitMs));
     EXPECT_EQ(reports, 2);
 }
 
@@ -175,7 +176,7 @@ TEST_F(MediaPlayerTest, AReportForADestroyedPlayerIsDropped) {
 
 // A sound file changed on disk since it was last opened plays as it is now.
 // Each file first holds 4410 samples declared at 200 a second (22 s, longer
-// than waitFor waits), then a short sound; the player must end quickly.
+// than a test waits), then a short sound; the player must end quickly.
 TEST_F(MediaPlayerTest, ASoundFileRewrittenOnDiskPlaysItsNewContent) {
     namespace fs = std::filesystem;
     struct Case {
@@ -201,7 +202,7 @@ TEST_F(MediaPlayerTest, ASoundFileRewrittenOnDiskPlaysItsNewContent) {
         fs::last_write_time(local, c.laterTime ? old + std::chrono::seconds(10) : old);
         p.Open();
         p.Play();
-        EXPECT_TRUE(waitFor([&] { return reports > 0; })) << "the old 22 s sound played";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)) << "the old 22 s sound played";
     }
 }
 
@@ -234,7 +235,7 @@ TEST_F(MediaPlayerTest, ABrokenVersionOfAFileFailsAndAMendedOnePlays) {
     fs::last_write_time(local, fs::last_write_time(local) + std::chrono::seconds(20));
     ASSERT_NO_THROW(p.Open());
     p.Play();
-    EXPECT_TRUE(waitFor([&] { return reports > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs));
 }
 
 // Players of one file play it each on their own: stopping or closing one, or
@@ -262,7 +263,7 @@ TEST_F(MediaPlayerTest, PlayersOfTheSameFilePlayItIndependently) {
     InstallSoundBackend(sdl);
     QCoreApplication::processEvents();
     EXPECT_EQ(secondReports, 0) << "cut off";
-    EXPECT_TRUE(waitFor([&] { return secondReports > 0; })) << "silenced without an end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return secondReports > 0; }, kSoundWaitMs)) << "silenced without an end";
     EXPECT_EQ(secondReports, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,7 +50,7 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
     TMediaPlayer p;
     int reports = 0;
     playCounted(p, "short.wav", reports);
-    ASSERT_TRUE(waitFor([&] { return reports == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, kSoundWaitMs));
     p.Open(); // ready to play again, as a station keeps its sounds
     EXPECT_GT(soundThreads(), 0);
     Scheduler::Advance(kRest - 1);
@@ -58,7 +59,7 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
     EXPECT_EQ(soundThreads(), 0);
 
     p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 2; }, kSoundWaitMs));
     EXPECT_GT(soundThreads(), 0);
 
     // Speech whose synthesis ends while the device rests plays as well.
@@ -68,7 +69,7 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
         TDirectSS ss;
         ss.Speak(L"はい");
         Scheduler::Advance(kRest);
-        EXPECT_TRUE(waitFor([&] { return heard.size() == 2; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 30000));
     }
     SpeechOutput::SetObserver({});
     EXPECT_EQ(heard, (std::vector<SpeechOutput::Event>{SpeechOutput::Event::Start, SpeechOutput::Event::End}));
