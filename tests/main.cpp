@@ -1,13 +1,25 @@
-// Test entry: one QApplication for the whole suite (offscreen platform).
+// Test entry: one QApplication for the whole suite (offscreen platform), and
+// every test starting from the program's process-wide state.
+#include "ProcessState.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
+
+namespace {
+
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetProcessState(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
     const int result = RUN_ALL_TESTS();
     // Every selected case skipped, none failed: ctest reports the batch as
     // not run (SKIP_RETURN_CODE).

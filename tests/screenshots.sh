@@ -8,10 +8,8 @@ set -euo pipefail
 for tool in xvfb-run import convert xwininfo sqlite3 iconv; do
   command -v "$tool" > /dev/null || { echo "$tool is missing: no screenshots" >&2; exit 77; }
 done
-# The library itself, not the faketime wrapper: a killed wrapper leaves its
-# shared memory behind, and a later wrapper with the same pid fails.
-fakelib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
-[ -n "$fakelib" ] || { echo "libfaketime is missing: no screenshots" >&2; exit 77; }
+source "$(dirname "$0")/xwindow.sh"
+[ -n "$FAKELIB" ] || { echo "libfaketime is missing: no screenshots" >&2; exit 77; }
 build=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
@@ -33,30 +31,28 @@ count=$(grep -c . <<< "$stations")
 # and its track view is painted, saves the window's picture as $2 and checks
 # it. Writes "ok" or the fault to the file "result".
 shoot() {
-  local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" wid="" mean="" spread magenta
+  local i=$1 shot=$2 title="TALVENOR SUBWAY - DRANZEL" wid="" mean="" spread magenta pid
   export DISPLAY=${DISPLAY%.*}.$i
   cd "$i" || return 1
-  LD_PRELOAD=$FAKELIB FAKETIME="@2026-12-17 08:04:50" FAKETIME_DONT_FAKE_MONOTONIC=1 ./Velkaro & local pid=$!
-  local end=$((SECONDS + 60))
+  start_at "2026-12-17 08:04:50" ./Velkaro
+  pid=$!
   # Mapped: a cheap query; then the window alone is grabbed until the track
   # view (962x110 at 12,56) turns from the black loading panel to grey.
-  while [ $SECONDS -lt $end ]; do
-    kill -0 "$pid" 2> /dev/null || { echo "the program ended early" > result; return 0; }
-    if [ -z "$wid" ]; then
-      wid=$(xwininfo -name "$title" 2> /dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p') || true
-      [ -n "$wid" ] || { sleep 0.1; continue; }
-    fi
-    if import -window "$wid" "$shot" 2> /dev/null; then
-      mean=$(convert "$shot" -crop 962x110+12+56 -colorspace Gray -format "%[fx:mean]" info:)
-      awk -v m="$mean" 'BEGIN { exit !(m > 0.15) }' && break
-    fi
-    sleep 0.2
-  done
+  track_view_shown() {
+    kill -0 "$pid" 2> /dev/null || return 0
+    [ -n "$wid" ] || wid=$(window_id "$title")
+    [ -n "$wid" ] && import -window "$wid" "$shot" 2> /dev/null &&
+      mean=$(area_mean "$shot" 962x110+12+56) && above 0.15 "$mean"
+  }
+  if ! poll 60 track_view_shown; then
+    echo "the track view did not show within 60 s (mean ${mean:-none})" > result
+    kill "$pid"; return 0
+  fi
+  kill -0 "$pid" 2> /dev/null || { echo "the program ended early" > result; return 0; }
   kill "$pid"; wait "$pid" 2> /dev/null || true
-  if [ $SECONDS -ge $end ]; then echo "the track view did not show within 60 s (mean ${mean:-none})" > result; return 0; fi
   # The track view is no flat fill: platforms, rails and the floor caption show.
   spread=$(convert "$shot" -crop 962x110+12+56 -colorspace Gray -format "%[fx:standard_deviation]" info:)
-  if ! awk -v s="$spread" 'BEGIN { exit !(s + 0 > 0.05) }'; then echo "the track view is blank (spread $spread)" > result; return 0; fi
+  if ! above 0.05 "$spread"; then echo "the track view is blank (spread $spread)" > result; return 0; fi
   # Colour-key magenta never reaches the screen.
   magenta=$(convert "$shot" -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' \
     -colorspace Gray -format "%[fx:round(mean*w*h)]" info:)
@@ -79,9 +75,8 @@ while IFS='|' read -r home rosen eki; do
   i=$((i + 1))
 done <<< "$stations"
 
-(cd "$work" && timeout 90 env -u QT_QPA_PLATFORM FAKELIB="$fakelib" SDL_AUDIODRIVER=dummy \
-   xvfb-run -a -s "$screens" bash -c "$(declare -f shoot)"'
-     for i in $(seq 0 $(($0 - 1))); do shoot "$i" "$1/layout$((i + 1)).png" & done
+(cd "$work" && in_virtual_display 90 "$screens" "$(declare -f shoot)"'
+     for i in $(seq 0 $(($1 - 1))); do shoot "$i" "$2/layout$((i + 1)).png" & done
      wait' "$count" "$out") || true
 
 status=0

@@ -1,6 +1,8 @@
 // The sound device after a failed opening: only the sounds and speech of
 // that moment are lost, the next event is heard, the tries are spaced and
 // reported once per spell; and a device opened for any reason rests.
+#include "MediaPlayerFixture.h"
+
 #include "AudioDevice.h"
 #include "DirectSS.h"
 #include "Exception.h"
@@ -12,10 +14,9 @@
 #include <SDL_mixer.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,51 +28,6 @@
 namespace {
 
 constexpr int64_t kRest = 30000;
-
-// A mono 16-bit WAV of a tone, `milliseconds` long.
-void writeTone(const QString& path, int milliseconds) {
-    const std::uint32_t rate = 22050, samples = rate * milliseconds / 1000;
-    QByteArray data;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { data.append(char(v)); data.append(char(v >> 8)); };
-    data.append("RIFF");
-    put32(36 + samples * 2);
-    data.append("WAVEfmt ");
-    put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-    data.append("data");
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-// True once done() was seen true, within guardMs.
-bool waitFor(const std::function<bool()>& done, int guardMs = 10000) {
-    bool seen = done();
-    QEventLoop loop;
-    QTimer guard, poll;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if ((seen = done())) loop.quit();
-    });
-    guard.start(guardMs);
-    poll.start(5);
-    if (!seen) loop.exec();
-    return seen;
-}
-
-// Threads of an open SDL audio device (a new one takes its name a moment
-// after the device opened).
-int soundThreads() {
-    int n = 0;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm("/proc/self/task/" + task + "/comm");
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++n;
-    }
-    return n;
-}
 
 // What reaches the speakers: bytes of mixed output that are not silence.
 std::atomic<long> heard{0};
@@ -87,7 +43,7 @@ class AudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        writeTone(dir.filePath("tone.wav"), 300);
+        writeWav(dir.filePath("tone.wav"), 300);
         AudioDevice::FailOpenings(0);
         ASSERT_TRUE(opened());
         Mix_SetPostMix(ear, nullptr); // kept when the device closes and opens again
@@ -98,13 +54,13 @@ protected:
 
     // Opens the device and waits until it runs.
     static bool opened() {
-        return waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; });
+        return QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; }, kSoundWaitMs);
     }
 
     // Half a minute of silence: the device lets go.
     void rest() {
         Scheduler::Advance(kRest);
-        ASSERT_TRUE(waitFor([] { return soundThreads() == 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
     }
 
     // The play step of a station event: open the file and play it.
@@ -131,8 +87,8 @@ TEST_F(AudioDeviceTest, AFailedOpeningLosesThatMomentOnlyAndTheNextEventIsHeard)
     AudioDevice::FailOpenings(1);
     playTone(player);
     voice.Speak(L"まもなく電車がまいります");
-    ASSERT_TRUE(waitFor([&] { return ends == 1; })) << "the lost sound reports its end";
-    waitFor([] { return false; }, 500); // time for the speech to come through
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, kSoundWaitMs)) << "the lost sound reports its end";
+    QTest::qWait(500); // time for the speech to come through
     EXPECT_EQ(heard, 0);
     spoken.clear();
 
@@ -140,9 +96,9 @@ TEST_F(AudioDeviceTest, AFailedOpeningLosesThatMomentOnlyAndTheNextEventIsHeard)
     Scheduler::Advance(AudioDevice::kRetryAfterMs);
     playTone(player);
     voice.Speak(L"ドアが開きます");
-    ASSERT_TRUE(waitFor([&] { return ends == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 2; }, kSoundWaitMs));
     EXPECT_GT(heard, 0);
-    ASSERT_TRUE(waitFor([&] { return spoken.size() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spoken.size() == 2; }, 30000));
     EXPECT_EQ(spoken, (std::vector<SpeechOutput::Event>{SpeechOutput::Event::Start, SpeechOutput::Event::End}));
     SpeechOutput::SetObserver({});
 }
@@ -160,7 +116,7 @@ TEST_F(AudioDeviceTest, AFailingDeviceIsTriedEveryFewSecondsWithOneMessagePerSpe
             return false;
         }
         const int before = ends;
-        return waitFor([&] { return ends > before; });
+        return QTest::qWaitFor([&] { return ends > before; }, kSoundWaitMs);
     };
 
     testing::internal::CaptureStderr();
@@ -209,7 +165,7 @@ TEST_F(AudioDeviceTest, ADeviceOpenedWithoutASoundRestsToo) {
         QCoreApplication::processEvents();
         EXPECT_GT(soundThreads(), 0) << "rested too early";
         Scheduler::Advance(1);
-        EXPECT_TRUE(waitFor([] { return soundThreads() == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
     }
 }
 

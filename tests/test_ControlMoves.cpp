@@ -5,10 +5,9 @@
 #include "HiTimer.h"
 #include "SchedulerFixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -39,12 +38,7 @@ protected:
     // Lets the event loop run until the block's widget has reached x (or a
     // generous deadline passes).
     void RunUntilAt(int x) {
-        QElapsedTimer t;
-        t.start();
-        while (block->Widget()->x() != x && t.elapsed() < 5000) {
-            if (Scheduler::IsVirtual()) Scheduler::Advance(1); // an earlier test switched time over
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return block->Widget()->x() == x; })) << "the block never reached " << x;
     }
 
     TPanel host{nullptr, nullptr};

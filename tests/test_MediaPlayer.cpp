@@ -1,90 +1,24 @@
-#include "AudioDevice.h"
-#include "DirectSS.h"
-#include "ErrorDialog.h"
+// The sound players: opening, playing and the report of a sound's end.
+#include "MediaPlayerFixture.h"
+
 #include "Exception.h"
 #include "MediaPlayer.h"
-#include "Paths.h"
-#include "Scheduler.h"
 #include "SoundBackend.h"
 #include "SoundRecording.h"
-#include "SpeechOutput.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 
 namespace {
-
-// A mono 16-bit WAV with a quiet tone: `samples` samples at `rate` per second.
-void writeWavSamples(const QString& path, std::uint32_t samples, int rate) {
-    QByteArray data;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { data.append(char(v)); data.append(char(v >> 8)); };
-    data.append("RIFF");
-    put32(36 + samples * 2);
-    data.append("WAVEfmt ");
-    put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-    data.append("data");
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-// The same tone of the given length.
-void writeWav(const QString& path, int milliseconds) {
-    const int rate = 22050;
-    writeWavSamples(path, rate * milliseconds / 1000, rate);
-}
-
-// Runs the event loop until done() or a generous guard.
-template <class Done>
-bool waitFor(Done done, int guardMs = 10000) {
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
-    guard.start(guardMs);
-    poll.start(5);
-    if (!done()) loop.exec();
-    return done();
-}
-
-class MediaPlayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        writeWav(dir.filePath("short.wav"), 50);
-        writeWav(dir.filePath("long.wav"), 5000);
-    }
-    // The program's spelling: folder + "\name".
-    AnsiString programPath(const char* name) const {
-        return AnsiString::FromQString(dir.path()) + "\\" + name;
-    }
-    QTemporaryDir dir;
-};
-
-TEST(LocalPath, TurnsBackslashesIntoSlashesAfterLeavingCp932) {
-    // "ソ" is 0x83 0x5C in CP932: its second byte is no separator.
-    EXPECT_EQ(LocalPath(AnsiString::FromUtf8("/opt/v\\Sound\\ソ表_s.wav")), "/opt/v/Sound/ソ表_s.wav");
-    EXPECT_EQ(LocalPath(AnsiString("C:\\")), "C:/");
-}
 
 TEST_F(MediaPlayerTest, PlayAndStopNeedAnOpenFileCloseNeverFails) {
     TMediaPlayer p;
@@ -174,7 +108,7 @@ TEST_F(MediaPlayerTest, AWavClaimingMoreThanItHoldsPlaysWhatItHasWithoutAllocati
     ASSERT_NO_THROW(p.Open());
     EXPECT_LT(peakKb() - before, 512 * 1024) << "kB of address space more at the peak";
     p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports > 0; })); // the 50 ms it holds
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)); // the 50 ms it holds
 }
 
 TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
@@ -191,7 +125,7 @@ TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
     p.Open();
     p.Play();
     EXPECT_EQ(reports, 0); // asynchronous
-    ASSERT_TRUE(waitFor([&] { return reports > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs));
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(sender, &p);
@@ -200,7 +134,7 @@ TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {
     // The same file plays again from its start after a new Open.
     p.Open();
     p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports > 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 1; }, kSoundWaitMs));
     EXPECT_EQ(reports, 2);
 }
 
@@ -242,7 +176,7 @@ TEST_F(MediaPlayerTest, AReportForADestroyedPlayerIsDropped) {
 
 // A sound file changed on disk since it was last opened plays as it is now.
 // Each file first holds 4410 samples declared at 200 a second (22 s, longer
-// than waitFor waits), then a short sound; the player must end quickly.
+// than a test waits), then a short sound; the player must end quickly.
 TEST_F(MediaPlayerTest, ASoundFileRewrittenOnDiskPlaysItsNewContent) {
     namespace fs = std::filesystem;
     struct Case {
@@ -268,7 +202,7 @@ TEST_F(MediaPlayerTest, ASoundFileRewrittenOnDiskPlaysItsNewContent) {
         fs::last_write_time(local, c.laterTime ? old + std::chrono::seconds(10) : old);
         p.Open();
         p.Play();
-        EXPECT_TRUE(waitFor([&] { return reports > 0; })) << "the old 22 s sound played";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)) << "the old 22 s sound played";
     }
 }
 
@@ -301,7 +235,7 @@ TEST_F(MediaPlayerTest, ABrokenVersionOfAFileFailsAndAMendedOnePlays) {
     fs::last_write_time(local, fs::last_write_time(local) + std::chrono::seconds(20));
     ASSERT_NO_THROW(p.Open());
     p.Play();
-    EXPECT_TRUE(waitFor([&] { return reports > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs));
 }
 
 // Players of one file play it each on their own: stopping or closing one, or
@@ -329,82 +263,8 @@ TEST_F(MediaPlayerTest, PlayersOfTheSameFilePlayItIndependently) {
     InstallSoundBackend(sdl);
     QCoreApplication::processEvents();
     EXPECT_EQ(secondReports, 0) << "cut off";
-    EXPECT_TRUE(waitFor([&] { return secondReports > 0; })) << "silenced without an end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return secondReports > 0; }, kSoundWaitMs)) << "silenced without an end";
     EXPECT_EQ(secondReports, 1);
-}
-
-// The sound device's threads ("SDLAudioP2" and the like) in this process.
-int soundThreads() {
-    int n = 0;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm("/proc/self/task/" + task + "/comm");
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++n;
-    }
-    return n;
-}
-
-// After half a minute of silence the sound device rests: no thread of it is
-// left, and the next sound or speech opens it again and plays in full.
-class SoundDeviceRestTest : public MediaPlayerTest {
-protected:
-    void SetUp() override {
-        MediaPlayerTest::SetUp();
-        Scheduler::UseVirtual();
-    }
-    static constexpr int64_t kRest = 30000;
-
-    // Plays the fixture's file, counting its end reports in `reports`.
-    void playCounted(TMediaPlayer& p, const char* name, int& reports) {
-        p.OnNotify = [&reports](TObject*) { ++reports; };
-        p.setFileName(programPath(name));
-        p.Open();
-        p.Play();
-    }
-};
-
-TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStillPlays) {
-    TMediaPlayer p;
-    int reports = 0;
-    playCounted(p, "short.wav", reports);
-    ASSERT_TRUE(waitFor([&] { return reports == 1; }));
-    p.Open(); // ready to play again, as a station keeps its sounds
-    EXPECT_GT(soundThreads(), 0);
-    Scheduler::Advance(kRest - 1);
-    EXPECT_GT(soundThreads(), 0) << "rested too early";
-    Scheduler::Advance(1);
-    EXPECT_TRUE(waitFor([] { return soundThreads() == 0; })); // it closes off the main thread
-
-    p.Play();
-    ASSERT_TRUE(waitFor([&] { return reports == 2; }));
-    EXPECT_GT(soundThreads(), 0);
-
-    // Speech whose synthesis ends while the device rests plays as well.
-    std::vector<SpeechOutput::Event> heard;
-    SpeechOutput::SetObserver([&](int, SpeechOutput::Event e, double) { heard.push_back(e); });
-    {
-        TDirectSS ss;
-        ss.Speak(L"はい");
-        Scheduler::Advance(kRest);
-        EXPECT_TRUE(waitFor([&] { return heard.size() == 2; }, 30000));
-    }
-    SpeechOutput::SetObserver({});
-    EXPECT_EQ(heard, (std::vector<SpeechOutput::Event>{SpeechOutput::Event::Start, SpeechOutput::Event::End}));
-}
-
-TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
-    TMediaPlayer p;
-    int reports = 0;
-    playCounted(p, "long.wav", reports);
-    ASSERT_TRUE(waitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }));
-    Scheduler::Advance(2 * kRest); // the 5 s sound is still playing in real time
-    QCoreApplication::processEvents();
-    EXPECT_EQ(reports, 0) << "cut off";
-    EXPECT_GT(soundThreads(), 0);
-    p.Stop();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(reports, 1);
-    Scheduler::Advance(kRest);
-    EXPECT_TRUE(waitFor([] { return soundThreads() == 0; }));
 }
 
 TEST(MediaPlayerChannels, EightPlayersEachOnTheirOwnChannel) {
@@ -416,44 +276,6 @@ TEST(MediaPlayerChannels, EightPlayersEachOnTheirOwnChannel) {
     EXPECT_THROW(TMediaPlayer(), Exception);
     players[3].reset();
     EXPECT_EQ(TMediaPlayer().Channel(), 3);
-}
-
-TEST(RecordingSoundBackend, RecordsCallsAndDeliversEndReportsThroughTheHandlerRunner) {
-    RecordingSoundBackend fake;
-    fake.missing.insert("/app/Sound/exp.wav");
-    SoundBackend* previous = InstallSoundBackend(&fake);
-    std::vector<AnsiString> dialogs;
-    SetErrorDialogHook([&](const AnsiString& m) { dialogs.push_back(m); });
-    {
-        TMediaPlayer p;
-        int reports = 0;
-        p.OnNotify = [&](TObject*) {
-            ++reports;
-            throw Exception("handler failed");
-        };
-        p.setFileName("/app\\Sound\\exp.wav");
-        EXPECT_THROW(p.Open(), EInOutError);
-        p.setFileName("/app\\Sound\\open1.wav");
-        p.Open();
-        p.Play();
-        fake.Finish(p.Channel());
-        EXPECT_EQ(reports, 0);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(reports, 1);
-        ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0], "handler failed");
-
-        using Op = RecordingSoundBackend::Op;
-        int c = p.Channel();
-        std::vector<RecordingSoundBackend::Call> expected = {
-            {Op::Open, c, "/app/Sound/exp.wav"},
-            {Op::Open, c, "/app/Sound/open1.wav"},
-            {Op::Play, c, "/app/Sound/open1.wav"},
-        };
-        EXPECT_EQ(fake.calls, expected);
-    }
-    SetErrorDialogHook({});
-    InstallSoundBackend(previous == &fake ? nullptr : previous);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "HiTimer.h"
 #include "SchedulerFixture.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+
 namespace {
 
 using Times = std::vector<int64_t>;
@@ -44,6 +47,23 @@ TEST_F(SchedulerTest, UseVirtualKeepsTheDistanceOfArmedTimers) {
     EXPECT_EQ(Scheduler::Now(), 0);
     Scheduler::Advance(200);
     EXPECT_EQ(got, (Times{70, 170}));
+}
+
+// Back on the monotonic clock a timer armed in virtual time is due as far
+// ahead as it was, never sooner.
+TEST_F(SchedulerTest, UseRealKeepsTheDistanceOfArmedTimers) {
+    QElapsedTimer sinceSwitch;
+    qint64 ranAfter = -1;
+    TLMDHiTimer t;
+    t.setInterval(300);
+    t.OnTimer = [&](TObject*) { ranAfter = sinceSwitch.elapsed(); };
+    t.setEnabled(true); // due at 300
+    Scheduler::Advance(100);
+    sinceSwitch.start();
+    Scheduler::UseReal();
+    ASSERT_FALSE(Scheduler::IsVirtual());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ranAfter >= 0; }));
+    EXPECT_GE(ranAfter, 199) << "ran early (whole milliseconds)";
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 #include "SpeechReading.h"
 #include "SpeechSynth.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,16 +123,7 @@ TEST(DirectSSSpeech, SpeakReturnsAtOnceAndAControlSpeaksItsTextsOneAfterTheOther
         ss.Speak(L"駅");
         EXPECT_TRUE(seen.empty());
 
-        QEventLoop loop;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-        SpeechOutput::SetObserver([&](int c, SpeechOutput::Event e, double) {
-            seen.push_back({c, e});
-            if (seen.size() == 4) loop.quit();
-        });
-        guard.start(30000);
-        loop.exec();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 4; }, 30000));
         ASSERT_EQ(seen.size(), 4u);
         using E = SpeechOutput::Event;
         E order[] = {E::Start, E::End, E::Start, E::End};

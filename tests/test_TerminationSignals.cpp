@@ -6,12 +6,12 @@
 #include "IniFile.h"
 #include "MainWindow1.h"
 #include "Query.h"
-#include "Scheduler.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@
 
 namespace {
 
-// Runs in a fresh process: builds the program's main window over a settings
-// file, runs the message loop, opens the sound device once the loop runs (as a
-// first sound does) and sends itself sig. Exits 0 when the loop ended and the
-// close handler wrote the settings; gives up after 20 s.
+// Runs in a child process, as a signal the program failed to handle would end
+// the whole run: builds the program's main window over a settings file, runs
+// the message loop, opens the sound device once the loop runs (as a first
+// sound does) and sends itself sig. Exits 0 when the loop ended and the close
+// handler wrote the settings; gives up after 20 s.
 [[noreturn]] void runUntilSignal(int sig) {
     int code = 0;
     {
-        if (Scheduler::IsVirtual()) std::_Exit(2);
         QTemporaryDir dir;
         QFile f(dir.filePath("Velkaro.ini"));
         if (!f.open(QIODevice::WriteOnly)) std::_Exit(3);
@@ -50,8 +50,7 @@ namespace {
 
         QTimer::singleShot(100, [sig] {
             // The device opens off the main thread: the signal comes once it is open.
-            while (AudioDevice::Open() == AudioDevice::Status::Opening)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            (void)QTest::qWaitFor([] { return AudioDevice::Open() != AudioDevice::Status::Opening; }, 10000);
             if (AudioDevice::Open() != AudioDevice::Status::Open) {
                 std::fprintf(stderr, "no sound device\n");
                 std::_Exit(5);

@@ -28,21 +28,19 @@ struct Prepared {
 constexpr std::size_t kMaxPrepared = 256;
 constexpr qint64 kMaxPreparedBytes = 64 << 20;
 
-void ForgetPrepared();
-
 std::deque<Prepared>& PreparedPictures() {
     static std::deque<Prepared> cache = [] {
-        qAddPostRoutine(ForgetPrepared); // pixmaps go before the application does
+        qAddPostRoutine(ForgetPreparedColourKeyed); // pixmaps go before the application does
         return std::deque<Prepared>();
     }();
     return cache;
 }
 
-void ForgetPrepared() { PreparedPictures().clear(); }
-
 qint64 BytesOf(const Prepared& p) { return p.picture.sizeInBytes() + qint64(p.keyed.width()) * p.keyed.height() * 4; }
 
 } // namespace
+
+void ForgetPreparedColourKeyed() { PreparedPictures().clear(); }
 
 QPixmap PreparedColourKeyed(const QImage& picture, std::optional<QRgb> key) {
     if (picture.isNull()) return QPixmap();

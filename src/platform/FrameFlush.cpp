@@ -29,7 +29,8 @@ struct Flush final : ScheduledItem {
     bool ready = false;
     Scheduler::Handle handle = 0;
     int interval = 17;              // ms per display frame
-    int64_t lastApply = INT64_MIN / 2;
+    static constexpr int64_t kNever = INT64_MIN / 2;
+    int64_t lastApply = kNever;
     bool armed = false;
     int64_t armedDue = 0;
 
@@ -153,6 +154,13 @@ void FrameFlush::Apply(QWidget* w) {
 }
 
 void FrameFlush::ApplyAll() { flush().ApplyAll(); }
+
+void FrameFlush::Reset() {
+    Flush& f = flush();
+    f.Disarm();
+    f.moves.clear();
+    f.lastApply = Flush::kNever;
+}
 
 void FrameFlush::Forget(QWidget* w) {
     Flush& f = flush();

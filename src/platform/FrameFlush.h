@@ -16,5 +16,7 @@ void Apply(QWidget* w);
 void ApplyAll();
 // Drops w's pending move (w changes its size or goes away).
 void Forget(QWidget* w);
+// Drops every pending move and the time of the last frame, as at the start.
+void Reset();
 
 } // namespace FrameFlush

@@ -28,3 +28,5 @@ QImage ReadPictureFile(const std::string& localPath) {
     return Decodes().Get(localPath, [&] { return Decode(localPath); },
                          [](const QImage& picture) { return static_cast<std::size_t>(picture.sizeInBytes()); });
 }
+
+void ForgetPictureFiles() { Decodes().Clear(); }

@@ -1,7 +1,7 @@
 #include "Random.h"
 
 namespace {
-uint32_t g_seed = 0;
+uint32_t g_seed = Random::kStartSeed;
 } // namespace
 
 int R(int n) {

@@ -8,6 +8,8 @@
 int R(int n);
 
 namespace Random {
+// The seed at the program's start.
+constexpr uint32_t kStartSeed = 0;
 void SetSeed(uint32_t seed);
 uint32_t Seed();
 } // namespace Random

@@ -176,6 +176,19 @@ void Scheduler::UseVirtual() {
     std::make_heap(c.heap.begin(), c.heap.end(), Later{});
 }
 
+void Scheduler::UseReal() {
+    Core& c = core();
+    if (!c.isVirtual) return;
+    const int64_t old = c.virtualNow;
+    const int64_t now = RealNow();
+    c.isVirtual = false;
+    c.virtualNow = 0;
+    std::erase_if(c.heap, [&c](const Entry& e) { return c.Stale(e); });
+    for (Entry& e : c.heap) e.due = now + std::max<int64_t>(0, e.due - old);
+    std::make_heap(c.heap.begin(), c.heap.end(), Later{});
+    c.ArmHost();
+}
+
 bool Scheduler::IsVirtual() { return core().isVirtual; }
 
 void Scheduler::Advance(int64_t ms) {

@@ -32,6 +32,9 @@ public:
     // Switches to virtual time and resets the timeline to 0; armed items keep
     // their distance to their due time.
     static void UseVirtual();
+    // Back to the monotonic clock, the mode the program starts in; armed items
+    // keep their distance to their due time.
+    static void UseReal();
     static bool IsVirtual();
     // Virtual mode: runs every tick due up to Now() + ms in time order (ties
     // in registration order), then leaves the time at Now() + ms.

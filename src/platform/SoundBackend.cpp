@@ -119,8 +119,7 @@ public:
         chunks_[channel].reset();
     }
 
-    // No longer the back end players open with: keep nothing for later.
-    void Replaced() { kept_.Clear(); }
+    void ForgetKept() { kept_.Clear(); }
 
 private:
     SharedChunk chunks_[AudioDevice::kPlayerChannels];
@@ -140,8 +139,11 @@ Replaceable<SoundBackend> backends(standardBackend);
 
 SoundBackend* InstallSoundBackend(SoundBackend* backend) {
     SoundBackend* previous = backends.Install(backend);
-    if (previous == &sdlBackend() && &backends.Current() != previous) sdlBackend().Replaced();
+    // No longer the back end players open with: keep nothing for later.
+    if (previous == &sdlBackend() && &backends.Current() != previous) sdlBackend().ForgetKept();
     return previous;
 }
 
 SoundBackend& CurrentSoundBackend() { return backends.Current(); }
+
+void ForgetSoundFiles() { sdlBackend().ForgetKept(); }

@@ -31,3 +31,8 @@ SpeechCache::Bytes SpeechCache::Get(const std::string& voice, const std::wstring
     kept_.Keep(key, bytes, bytes->size());
     return bytes;
 }
+
+void SpeechCache::Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    kept_.Clear();
+}

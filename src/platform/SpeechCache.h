@@ -25,6 +25,8 @@ public:
     // handed out but not kept; what make() throws goes to the caller.
     Bytes Get(const std::string& voice, const std::wstring& text, const AudioDevice::Format& format,
               const std::function<std::vector<std::uint8_t>()>& make);
+    // Lets go of every kept speech.
+    void Clear();
 
 private:
     std::mutex mutex_;

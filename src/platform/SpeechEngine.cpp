@@ -4,10 +4,12 @@
 #include "Replaceable.h"
 
 namespace {
-SpeechEngine& espeakEngine() {
+EspeakSpeechEngine& espeak() {
     static EspeakSpeechEngine engine;
     return engine;
 }
+
+SpeechEngine& espeakEngine() { return espeak(); }
 
 Replaceable<SpeechEngine> engines(espeakEngine);
 } // namespace
@@ -15,3 +17,5 @@ Replaceable<SpeechEngine> engines(espeakEngine);
 SpeechEngine* InstallSpeechEngine(SpeechEngine* engine) { return engines.Install(engine); }
 
 SpeechEngine& CurrentSpeechEngine() { return engines.Current(); }
+
+void ForgetSpokenSpeech() { espeak().ForgetSpoken(); }

@@ -55,6 +55,8 @@ EspeakSpeechEngine::~EspeakSpeechEngine() = default;
 
 const char* EspeakSpeechEngine::EspeakVoice(int engine) { return engine == 2 ? "en" : "ja"; }
 
+void EspeakSpeechEngine::ForgetSpoken() { spoken_->Clear(); }
+
 void EspeakSpeechEngine::Attach(int control) {
     StartSpeechSynth();
     if (!worker_) worker_ = std::make_unique<WorkerQueue>();

@@ -36,10 +36,19 @@ QRect ScannedInkRect(const QFont& font, const QString& text) {
     return QRect(QPoint(left - pad, top - pad - fm.ascent()), QPoint(right - pad, bottom - pad - fm.ascent()));
 }
 
+namespace {
+
+// Boards, signs and the fitting of labels use a few thousand font and text pairs.
+QCache<QString, QRect>& InkRects() {
+    static QCache<QString, QRect> cache(8192);
+    return cache;
+}
+
+} // namespace
+
 QRect InkRect(const QFont& font, const QString& text) {
     if (text.isEmpty()) return QRect();
-    // Boards, signs and the fitting of labels use a few thousand font and text pairs.
-    static QCache<QString, QRect> cache(8192);
+    QCache<QString, QRect>& cache = InkRects();
     const QString key = font.key() + QChar(0x1F) + QString::number(font.pixelSize()) + QChar(0x1F) +
                         QString::number(font.stretch()) + QChar(0x1F) + text;
     if (const QRect* r = cache.object(key)) return *r;
@@ -47,3 +56,5 @@ QRect InkRect(const QFont& font, const QString& text) {
     cache.insert(key, new QRect(r));
     return r;
 }
+
+void ForgetInkRects() { InkRects().clear(); }

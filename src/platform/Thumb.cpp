@@ -259,6 +259,8 @@ int TVIkThumb::tileAt(int x, int y) const {
     return -1;
 }
 
+void TVIkThumb::ForgetThumbnails() { cache().clear(); }
+
 void TVIkThumb::requestThumbnails() {
     if (!loader_ || files_.empty() || width_ <= 0 || height_ <= 0) return;
     QSize area = imageArea();

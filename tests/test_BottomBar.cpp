@@ -5,14 +5,12 @@
 #include "HiTimer.h"
 #include "InfoWindow1.h"
 #include "MainWindow1.h"
-#include "Scheduler.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -113,32 +111,23 @@ TEST_F(BottomBarTest, AboutBoxTextsFitInsideTheBox) {
     }
 }
 
-// Real time: while the about box is modal its loop keeps delivering timer ticks.
-// Run in a fresh process, as the other tests switch the scheduler to virtual time.
-TEST(AboutBoxDeathTest, TimersKeepTickingWhileTheBoxIsModal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            int code = 1;
-            {
-                if (Scheduler::IsVirtual()) std::exit(2);
-                TApplication app;
-                TInfoForm1* info = nullptr;
-                app.CreateForm(info);
-                TLMDHiTimer timer;
-                int ticks = 0;
-                timer.OnTimer = [&](TObject*) { ++ticks; };
-                timer.setInterval(10);
-                timer.setEnabled(true);
-                QTimer::singleShot(200, [&] { info->SpeedButton2->Click(); });
-                info->ShowModal();
-                code = ticks > 0 && !info->Showing() ? 0 : 3;
-            }
-            // The child reports by its exit code alone; leaving without the
-            // exit handlers keeps the leak checker off the fonts the system keeps.
-            std::_Exit(code);
-        },
-        ::testing::ExitedWithCode(0), "");
+// Real time: while the about box is modal its loop keeps delivering timer
+// ticks (the box closes after three, or after a generous guard).
+TEST_F(BottomBarTest, TimersKeepTickingWhileTheAboutBoxIsModal) {
+    TLMDHiTimer timer;
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) {
+        if (++ticks == 3) info->SpeedButton2->Click();
+    };
+    timer.setInterval(10);
+    timer.setEnabled(true);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { info->SpeedButton2->Click(); });
+    guard.start(10000);
+    info->ShowModal();
+    EXPECT_GE(ticks, 3);
+    EXPECT_FALSE(info->Showing());
 }
 
 } // namespace

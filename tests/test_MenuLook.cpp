@@ -1,7 +1,6 @@
-// How the main window's menus and loading bar look to the user.
+// How the main window's menus look to the user.
 #include "MainWindow1.h"
 #include "Menus.h"
-#include "ProgressBar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,18 +58,6 @@ TEST(MenuLook, ACaptionChangedToOrFromADashChangesTheSeparator) {
     item->setCaption("B");
     EXPECT_FALSE(item->Action()->isSeparator());
     EXPECT_EQ(item->Action()->text().toStdString(), "B");
-}
-
-TEST(LoadingBar, ShowsThePositionAsAPercentage) {
-    TdxfProgressBar bar(nullptr, nullptr);
-    bar.setRange(0, 16);
-    const std::pair<int, const char*> cases[] = {{0, "0%"}, {1, "6%"}, {8, "50%"}, {15, "93%"}, {16, "100%"}, {20, "100%"}};
-    for (auto [position, text] : cases) {
-        bar.setPosition(position);
-        EXPECT_EQ(bar.Text().ToUtf8(), text) << "position " << position;
-    }
-    bar.setRange(5, 5);
-    EXPECT_EQ(bar.Text().ToUtf8(), "0%");
 }
 
 } // namespace

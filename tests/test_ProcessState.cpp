@@ -1,0 +1,64 @@
+// Each test starts from the program's own process-wide state, whatever the
+// test before it left (tests/main.cpp resets it before every test).
+#include "ProcessState.h"
+
+#include "Controls.h"
+#include "FrameFlush.h"
+#include "LocalTime.h"
+#include "Query.h"
+#include "Random.h"
+#include "Scheduler.h"
+#include "SoundBackend.h"
+#include "SoundRecording.h"
+
+#include <QTime>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The last test showed a move at virtual time 0; the next one moves at its
+// own time 0.
+TEST(ProcessStateTest, AMoveAtTheStartOfTheNextTestShowsAtOnce) {
+    Scheduler::UseVirtual();
+    TPanel host(nullptr, nullptr);
+    host.SetBounds(0, 0, 100, 20);
+    TShape* block = host.Create<TShape>(&host, TShape::Kind::Rectangle);
+    block->SetBounds(0, 0, 10, 10);
+    FrameFlush::ApplyAll();
+    block->setLeft(30);
+    Scheduler::Advance(0);
+    ASSERT_EQ(block->Widget()->x(), 30);
+
+    ResetProcessState();
+    Scheduler::UseVirtual();
+    block->setLeft(60);
+    Scheduler::Advance(0);
+    EXPECT_EQ(block->Widget()->x(), 60) << "held back by the last test's frame";
+}
+
+TEST(ProcessStateTest, TimeSeedDatabaseAndBackEndsAreTheProgramsOwnAgain) {
+    RecordingSoundBackend fake;
+    InstallSoundBackend(&fake);
+    Scheduler::UseVirtual();
+    LocalTime::SetFake(3, 4, 5);
+    Random::SetSeed(77);
+    R(10);
+    TQuery::SetDatabasePath("/elsewhere/Velkaro.db");
+
+    ResetProcessState();
+
+    EXPECT_FALSE(Scheduler::IsVirtual());
+    EXPECT_NE(&CurrentSoundBackend(), &fake);
+    EXPECT_EQ(Random::Seed(), Random::kStartSeed);
+    EXPECT_EQ(TQuery::DatabasePath(), "Velkaro.db");
+    const TimeOfDay shown = LocalTime::Now();
+    const int apart = std::abs(shown.Hour * 3600 + shown.Min * 60 + shown.Sec -
+                               QTime::currentTime().msecsSinceStartOfDay() / 1000);
+    EXPECT_LE(std::min(apart, 24 * 3600 - apart), 2) << "the local time is not the system's";
+}
+
+} // namespace
