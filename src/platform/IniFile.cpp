@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 constexpr size_t kMaxValue = 2047;
@@ -131,9 +135,10 @@ bool storableSection(std::string_view sec) {
 }
 
 // A line break or NUL in a name or value would end its line early and could
-// inject lines of its own.
+// inject lines of its own; a name that begins with '[' would read back as a section.
 bool storable(std::string_view key, std::string_view value) {
-    return !key.empty() && fitsOnOneLine(key) && key.find('=') == std::string_view::npos && fitsOnOneLine(value);
+    return !key.empty() && key.front() != '[' && fitsOnOneLine(key) && key.find('=') == std::string_view::npos &&
+           fitsOnOneLine(value);
 }
 
 // Sets the key in the text; every other line keeps its bytes and its line break.
@@ -158,6 +163,22 @@ void put(std::string& data, std::string_view sec, std::string_view key, std::str
         if (!data.empty() && !lastLineBlank(data)) data += (eol == "\n" && data.back() == '\r') ? "\r\n" : eol;
         data += "[" + std::string(sec) + "]" + eol + entry + eol;
     }
+}
+
+// Decimal with an optional '-', or hexadecimal after "0x"/"0X" (up to 32 bits,
+// as a two's-complement int); nothing else, not even a blank.
+std::optional<int> integerOf(std::string_view v) {
+    const char* end = v.data() + v.size();
+    if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+        uint32_t hex = 0;
+        const auto [at, ec] = std::from_chars(v.data() + 2, end, hex, 16);
+        if (ec != std::errc() || at != end) return std::nullopt;
+        return static_cast<int>(hex);
+    }
+    int dec = 0;
+    const auto [at, ec] = std::from_chars(v.data(), end, dec, 10);
+    if (ec != std::errc() || at != end) return std::nullopt;
+    return dec;
 }
 
 bool readFile(const std::string& path, std::string& data) {
@@ -185,7 +206,7 @@ AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& key
 }
 
 int TIniFile::ReadInteger(const AnsiString& section, const AnsiString& key, int def) const {
-    return ReadString(section, key, AnsiString()).ToIntDef(def);
+    return integerOf(ReadString(section, key, AnsiString()).str()).value_or(def);
 }
 
 bool TIniFile::ReadBool(const AnsiString& section, const AnsiString& key, bool def) const {

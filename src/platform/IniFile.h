@@ -37,9 +37,9 @@ public:
 
     // Writes several keys of one section with one read and one rewrite of the
     // file. A key whose name or value cannot be stored (a line break or NUL,
-    // an '=' in the name) is left as it was and returned; all others are
-    // written. Throws EInOutError as WriteString does when the file cannot be
-    // written, and then nothing is written.
+    // an '=' in the name or a '[' at its start) is left as it was and
+    // returned; all others are written. Throws EInOutError as WriteString
+    // does when the file cannot be written, and then nothing is written.
     std::vector<AnsiString> WriteStrings(const AnsiString& section, const std::vector<TIniValue>& values);
 
 private:
