@@ -76,17 +76,17 @@ TEST_F(TextFitTest, TrackSignTextsStayOnTheirSigns) {
     Start();
     for (const auto& row : network::StationRows()) {
         for (int n = 1; n <= 4; ++n) {
-            TLabel* line = f->TrackSignLabel(n, 1);
-            TLabel* direction = f->TrackSignLabel(n, 2);
-            TLabel* number = f->TrackSignLabel(n, 3);
+            TLabel* line = f->Track(n).SignLabels[0];
+            TLabel* direction = f->Track(n).SignLabels[1];
+            TLabel* number = f->Track(n).SignLabels[2];
             line->setCaption(AnsiString::FromUtf8(row.rosenJ + " " + row.rosenE));
             direction->setCaption(AnsiString::FromUtf8(n % 2 ? row.homen1 : row.homen2));
             number->setCaption(AnsiString::FromUtf8(n % 2 ? row.noriba1 : row.noriba2));
             ExpectFits(line, row.code + " line name", Panel(line));
             ExpectFits(direction, row.code + " direction", Panel(direction));
             // The number and "のりば" stand on the colour shape.
-            ExpectFits(number, row.code + " track number", Around(number, f->TrackSignShape(n)));
-            ExpectFits(f->TrackSignLabel(n, 4), "のりば", Around(f->TrackSignLabel(n, 4), f->TrackSignShape(n)));
+            ExpectFits(number, row.code + " track number", Around(number, f->Track(n).SignShape));
+            ExpectFits(f->Track(n).SignLabels[3], "のりば", Around(f->Track(n).SignLabels[3], f->Track(n).SignShape));
         }
     }
 }
@@ -95,9 +95,9 @@ TEST_F(TextFitTest, BoardLinesAndClockFitTheirFrames) {
     Start();
     std::set<std::string> lines = {"00:00 調整中"};
     for (const std::string& d : network_texts::Destinations()) lines.insert("23:58 " + d);
-    TLabel* next = f->BoardLabel(1, 3);
-    TLabel* after = f->BoardLabel(1, 4);
-    TLabel* clock = f->BoardLabel(1, 2);
+    TLabel* next = f->Track(1).BoardLabels[1];
+    TLabel* after = f->Track(1).BoardLabels[2];
+    TLabel* clock = f->Track(1).BoardLabels[0];
     for (const std::string& text : lines) {
         next->setCaption(AnsiString::FromUtf8(text));
         after->setCaption(AnsiString::FromUtf8(text));
