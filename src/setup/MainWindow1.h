@@ -226,9 +226,17 @@ private:
     void OpenTrainTypes();
     void ShowCurrentStationPhotos();
 
+    // The steps of FormShow, in the order it runs them.
+    void SetUpVoices();
+    void ReadAnnouncementSettings(const TIniFile& ini);
+    void GoWithoutSpeech();
+    void OpenStationQuery();
+    void ReadSavedStation(const TIniFile& ini);
+
     void StartUpHintsAndClocks();
     void CloseSoundsAndMotion();
     // The form description, one piece per area, in stacking order.
+    void CreateComponents();
     void CreateFrame();
     void CreateTrackSigns();
     void CreateStationSign();
