@@ -44,7 +44,7 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_FALSE(ini.ReadBool("SET", "S01", true));
 }
 
-TEST_F(IniFileTest, IntegersAndSwitchesAsTheProfileFunctionsReadThem) {
+TEST_F(IniFileTest, IntegersAreDecimalOrHexAndSwitchesTrueWhenNotZero) {
     struct Case { const char* value; int asInt; bool asBool; } cases[] = {
         {"12", 12, true},        {"  42  ", 42, true},   {"-5", -5, true},
         {"0x1F", 31, true},      {"0X1f", 31, true},     {"0", 0, false},

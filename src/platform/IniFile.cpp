@@ -78,8 +78,7 @@ struct Place {
     std::string_view value;              // raw, after '='
 };
 
-// The first section of that name and its first line of that key, as the
-// profile functions take them.
+// The first section of that name and its first line of that key.
 Place locate(std::string_view data, std::string_view section, std::string_view key) {
     Place p;
     bool inSection = false;
@@ -200,7 +199,7 @@ AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& key
     Place p = locate(data, trim(section.str()), trim(key.str()));
     if (!p.keyFound) return def;
     std::string_view v = p.value;
-    // The profile functions hand back a C string: a NUL ends the value.
+    // A NUL ends the value, as it ends a C string.
     v = v.substr(0, v.find('\0'));
     return AnsiString(clip(trim(v), kMaxValue));
 }

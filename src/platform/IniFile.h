@@ -1,8 +1,7 @@
-// Settings file in the manner of the Windows profile-file functions: an INI
-// text file in CP932, read and written key by key. CR, LF and CR LF each end
-// a line. Every read re-reads the file; every write rewrites it atomically
-// (temp file in the same folder, then rename), keeping all other lines and
-// their line breaks byte for byte.
+// Settings file: an INI text file in CP932, read and written key by key.
+// CR, LF and CR LF each end a line. Every read re-reads the file; every write
+// rewrites it atomically (temp file in the same folder, then rename), keeping
+// all other lines and their line breaks byte for byte.
 #pragma once
 
 #include "AnsiString.h"
