@@ -2,8 +2,8 @@
 // Writes the sample network's database and its data folders. A file the user
 // changed since the tool last wrote it is kept and named, unless --replace.
 #include "Art.h"
-#include "Database.h"
 #include "PutInPlace.h"
+#include "StationDatabase.h"
 #include "ToolMain.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ void WriteSampleNetwork(const QString& programDir, const QString& dbPath, bool r
     QTemporaryDir art = StageIn(programDir);
     QTemporaryDir db = StageIn(QFileInfo(dbPath).absolutePath());
     WriteArt(art.path().toStdString());
-    WriteDatabase(db.filePath("Velkaro.db").toStdString());
+    network::WriteStationDatabase(db.filePath("Velkaro.db").toStdString());
 
     std::vector<MadeFile> files{{db.filePath("Velkaro.db"), dbPath}};
     QDirIterator it(art.path(), QDir::Files, QDirIterator::Subdirectories);
