@@ -118,8 +118,8 @@ protected:
         form->RunsRight1 = form->RunsRight2 = false;
         form->RunsRight3 = form->RunsRight4 = true;
         for (int n = 1; n <= 4; ++n) {
-            form->NoPassing(n) = true;
-            form->TrainOf(n)->setLeft(-4000);
+            *form->Track(n).NoPassing = true;
+            form->Track(n).Train->setLeft(-4000);
         }
         sound.calls.clear();
     }
@@ -143,15 +143,15 @@ protected:
     }
     void Tick(unsigned short h, unsigned short m, unsigned short s) { form->Clock1ClockTime(form->Clock1, h, m, s); }
 
-    int Offset(int n) { return form->TrainOf(n)->Left() - StopLeftOf(n); }
+    int Offset(int n) { return form->Track(n).Train->Left() - StopLeftOf(n); }
     int StopLeftOf(int n) {
         int home = n <= 2 ? kHome1Width : kHome2Width;
-        return (home - form->TrainOf(n)->Width()) / 2 + 50;
+        return (home - form->Track(n).Train->Width()) / 2 + 50;
     }
     // Advances 1 ms at a time until the track's motion timer is off; returns the time taken.
     int64_t RunUntilStopped(int n, int64_t limit = 60000) {
         int64_t t = 0;
-        while (form->TrainTimerOf(n)->Enabled() && t < limit) {
+        while (form->Track(n).Timer->Enabled() && t < limit) {
             Scheduler::Advance(1);
             ++t;
         }
@@ -165,7 +165,9 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    int Channel(int player) { return form->PlayerOf(player)->Channel(); }
+    // MediaPlayer1..MediaPlayer8: 1..4 are the tracks' first players, 5..8 their second.
+    TMediaPlayer* Player(int k) { return form->Track((k - 1) % 4 + 1).Players[(k - 1) / 4]; }
+    int Channel(int player) { return Player(player)->Channel(); }
     // The sound files opened on a player, by name.
     std::vector<std::string> OpenedOn(int player) {
         std::vector<std::string> out;

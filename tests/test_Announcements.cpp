@@ -82,11 +82,11 @@ protected:
         f->Info00_04->setCaption(kPrevE);
         f->Info00_06->setCaption(kNextE);
         for (int n = 1; n <= 4; ++n) {
-            f->TrackSignLabel(n, 3)->setCaption(kTrackNumber[n - 1]);
-            f->BoardLabel(n, 3)->setCaption(U("10:16 東港"));
-            f->BoardLabel(n, 3)->setTag(0);
-            f->TrainTimerOf(n)->setEnabled(false);
-            f->NoPassing(n) = true;
+            f->Track(n).SignLabels[2]->setCaption(kTrackNumber[n - 1]);
+            f->Track(n).BoardLabels[1]->setCaption(U("10:16 東港"));
+            f->Track(n).BoardLabels[1]->setTag(0);
+            f->Track(n).Timer->setEnabled(false);
+            *f->Track(n).NoPassing = true;
         }
         f->RunsRight1 = true;
         f->RunsRight2 = false;
@@ -110,9 +110,9 @@ protected:
     // The state of the five cases; the clock second comes from local time.
     void Prepare(int n, Case c) {
         const bool on = c == ArrivingSoon || c == LastStop || c == PassingThrough;
-        f->TrainTimerOf(n)->setEnabled(on);
-        f->BoardLabel(n, 3)->setTag(c == ArrivingSoon || c == DepartingNow || c == AtPlatform ? 1 : 0);
-        f->NoPassing(n) = c != PassingThrough;
+        f->Track(n).Timer->setEnabled(on);
+        f->Track(n).BoardLabels[1]->setTag(c == ArrivingSoon || c == DepartingNow || c == AtPlatform ? 1 : 0);
+        *f->Track(n).NoPassing = c != PassingThrough;
         LocalTime::SetFake(10, 15, c == DepartingNow ? 48 : 20);
     }
     // What track n's control was told by one announcement: its select and its text.
@@ -193,7 +193,7 @@ TEST_F(AnnouncementTest, EachCaseOnEachTrackInBothLanguages) {
             Languages(true, true); // English wins
             EXPECT_EQ(Announce(n), English(n, c));
             Prepare(n, AtPlatform); // leave the track quiet for the next case
-            f->TrainTimerOf(n)->setEnabled(false);
+            f->Track(n).Timer->setEnabled(false);
         }
     EXPECT_TRUE(errors.empty());
 }
@@ -210,7 +210,7 @@ TEST_F(AnnouncementTest, NeitherLanguageSpeaksAnEmptyTextAfterSelectingTheVoice)
 TEST_F(AnnouncementTest, StoppedAtSecond48WithTheBoardNotDueSaysNothing) {
     // A train that ends its run here, stopping at second 48.
     Prepare(3, DepartingNow);
-    f->BoardLabel(3, 3)->setTag(0);
+    f->Track(3).BoardLabels[1]->setTag(0);
     Languages(true, false);
     EXPECT_EQ(Announce(3), "");
     Languages(false, true);
@@ -223,8 +223,8 @@ TEST_F(AnnouncementTest, TheSecondIsTheClockEventsOwnWhenTheClockCalls) {
     Scheduler::Advance(1);
     ASSERT_EQ(f->Clock1->Sec(), 48);
     LocalTime::SetFake(10, 15, 49);
-    f->TrainTimerOf(1)->setEnabled(false);
-    f->BoardLabel(1, 3)->setTag(1);
+    f->Track(1).Timer->setEnabled(false);
+    f->Track(1).BoardLabels[1]->setTag(1);
     Languages(true, false);
     EXPECT_EQ(Announce(1, f->Clock1), Japanese(1, DepartingNow));
     // Any other caller reads the local time: 49, so the train is at the platform.
@@ -236,7 +236,7 @@ TEST_F(AnnouncementTest, TheSecondIsTheClockEventsOwnWhenTheClockCalls) {
 TEST_F(AnnouncementTest, CaseFollowsTheBoardAndFlagsNotTheKindOfTrain) {
     // A passing train dispatched while a stopping train is listed for the minute.
     Prepare(4, PassingThrough);
-    f->BoardLabel(4, 3)->setTag(1);
+    f->Track(4).BoardLabels[1]->setTag(1);
     Languages(true, false);
     EXPECT_EQ(Announce(4), Japanese(4, ArrivingSoon));
 }
@@ -270,7 +270,7 @@ TEST_F(AnnouncementTest, ConnectionTextsChooseTheFormByTheJapaneseOne) {
 
 TEST_F(AnnouncementTest, LineEndAndEmptyBoardLeaveGapsInTheText) {
     f->Info00_06->setCaption(""); // nothing ahead of a train running right
-    f->BoardLabel(1, 3)->setCaption(""); // past the end of the schedule
+    f->Track(1).BoardLabels[1]->setCaption(""); // past the end of the schedule
     Prepare(1, ArrivingSoon);
     Languages(true, false);
     EXPECT_EQ(Announce(1), "まもなく、1番のりばに。行き、電車が、到着します。ご注意ください。");
@@ -283,9 +283,9 @@ TEST_F(AnnouncementTest, LineEndAndEmptyBoardLeaveGapsInTheText) {
     // A line of six bytes has no destination; the seventh byte starts it.
     Prepare(1, ArrivingSoon);
     Languages(true, false);
-    f->BoardLabel(1, 3)->setCaption("10:16 ");
+    f->Track(1).BoardLabels[1]->setCaption("10:16 ");
     EXPECT_EQ(Announce(1), "まもなく、1番のりばに。行き、電車が、到着します。ご注意ください。");
-    f->BoardLabel(1, 3)->setCaption("10:16 X");
+    f->Track(1).BoardLabels[1]->setCaption("10:16 X");
     EXPECT_EQ(Announce(1), "まもなく、1番のりばに。X行き、電車が、到着します。ご注意ください。");
 }
 

@@ -19,7 +19,7 @@ protected:
         form->S02->setChecked(true);
         form->NowEki = "S";  // the station row Query0 stands on: no connection text
         const char* numbers[4] = {"1", "2", "7", "8"};
-        for (int n = 1; n <= 4; ++n) form->TrackSignLabel(n, 3)->setCaption(numbers[n - 1]);
+        for (int n = 1; n <= 4; ++n) form->Track(n).SignLabels[2]->setCaption(numbers[n - 1]);
     }
     std::vector<Said> Spoken() const {
         std::vector<Said> out;
@@ -35,9 +35,9 @@ TEST_F(AnnouncementsHeardTest, AMinuteAtTheStationAsHeard) {
     SetStops(1, {"10:00 10:01 A", "10:05 10:06 B"});
     SetStops(3, {"10:00 10:01 C"});
     SetStops(4, {"09:59 10:00 D"});
-    form->BoardLabel(1, 3)->setCaption("10:01 A");
-    form->BoardLabel(3, 3)->setCaption("10:01 C");
-    form->BoardLabel(4, 3)->setCaption("10:00 D");
+    form->Track(1).BoardLabels[1]->setCaption("10:01 A");
+    form->Track(3).BoardLabels[1]->setCaption("10:01 C");
+    form->Track(4).BoardLabels[1]->setCaption("10:00 D");
     data->PassScheduleOf(2)->Add("10:00");
 
     // Loaded during the stay of track 4's train: it is placed standing.

@@ -48,6 +48,8 @@ TEST(CommaList, SplitsLikeStoredCommaText) {
         {"double-byte code with minute", "06:," + kHyo + "05 " + kSo + "30", {"06:", kHyo + "05", kSo + "30"}},
         {"double-byte inside quotes", "\"" + kSo + " " + kHyo + "\"", {kSo + " " + kHyo}},
         {"CR LF at the end are blanks", "a,b\r\n", {"a", "b"}},
+        {"lone lead byte before the closing quote", "\"x\x82\",y", {"x\x82", "y"}},
+        {"lone lead byte before a doubled quote", "\"\x82\"\"\",y", {"\x82\"", "y"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.items) << c.name;
 }

@@ -42,14 +42,14 @@ TEST_F(DepartureCountdownTest, TheDepartingTrainsLineShowsTheFollowingTrainAndSt
         SCOPED_TRACE("track " + std::to_string(n));
         SetStops(n, {"10:00 10:01 A", "10:05 10:06 B", "10:09 10:10 C"});
         Tick(10, 0, 0); // its train arrives: the line "10:01 A" blinks
-        TLabel* next = form->BoardLabel(n, 3);
+        TLabel* next = form->Track(n).BoardLabels[1];
         next->setCaption("10:01 A");
         ChangesOver(600, [&] { return next->Visible(); });
         while (next->Visible()) Scheduler::Advance(1); // caught hidden by the blink
         Tick(10, 1, 0);
         EXPECT_TRUE(next->Visible());
         EXPECT_EQ(next->Caption(), "10:06 B");
-        EXPECT_EQ(form->BoardLabel(n, 4)->Caption(), "10:10 C");
+        EXPECT_EQ(form->Track(n).BoardLabels[2]->Caption(), "10:10 C");
         EXPECT_TRUE(ChangesOver(3000, [&] { return next->Visible(); }).empty());
         SetStops(n, {});
     }
@@ -59,9 +59,9 @@ TEST_F(DepartureCountdownTest, TheCountdownTicksEvery1400Ms) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("track " + std::to_string(n));
         sound.calls.clear();
-        form->TrainOf(n)->setLeft(StopLeftOf(n)); // standing at the platform
-        form->TrainOf(n)->setTag(3);
-        const auto ticks = ChangesOver(4300, [&] { return form->TrainOf(n)->Tag(); });
+        form->Track(n).Train->setLeft(StopLeftOf(n)); // standing at the platform
+        form->Track(n).Train->setTag(3);
+        const auto ticks = ChangesOver(4300, [&] { return form->Track(n).Train->Tag(); });
         ASSERT_EQ(ticks.size(), 3u);
         EXPECT_LE(ticks[0], 1400);
         EXPECT_EQ(Gaps(ticks), (std::vector<int64_t>{1400, 1400}));
@@ -70,13 +70,13 @@ TEST_F(DepartureCountdownTest, TheCountdownTicksEvery1400Ms) {
         EXPECT_EQ(QFileInfo(QString::fromStdString(sound.calls.back().path)).fileName().toStdString(),
                   "S" + std::to_string(n) + "_r.wav");
         EXPECT_NE(Offset(n), 0);
-        form->TrainTimerOf(n)->setEnabled(false);
+        form->Track(n).Timer->setEnabled(false);
     }
 }
 
 TEST_F(DepartureCountdownTest, ADueLineBlinksHalfASecondShownAndHalfASecondHidden) {
-    TLabel* next = form->BoardLabel(2, 3);
-    TLabel* notDue = form->BoardLabel(3, 3);
+    TLabel* next = form->Track(2).BoardLabels[1];
+    TLabel* notDue = form->Track(3).BoardLabels[1];
     next->setTag(1);
     const auto toggles = ChangesOver(3600, [&] { return next->Visible(); });
     ASSERT_GE(toggles.size(), 7u);

@@ -44,13 +44,16 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_FALSE(ini.ReadBool("SET", "S01", true));
 }
 
-TEST_F(IniFileTest, IntegersAndSwitchesAsTheProfileFunctionsReadThem) {
+TEST_F(IniFileTest, IntegersAreDecimalOrHexAndSwitchesTrueWhenNotZero) {
     struct Case { const char* value; int asInt; bool asBool; } cases[] = {
         {"12", 12, true},        {"  42  ", 42, true},   {"-5", -5, true},
         {"0x1F", 31, true},      {"0X1f", 31, true},     {"0", 0, false},
         {"0x0", 0, false},       {"2", 2, true},         {"abc", 7, true},
         {"12abc", 7, true},      {"", 7, true},          {"0x", 7, true},
         {"1.5", 7, true},        {"99999999999", 7, true},
+        // Only decimal and the "0x" prefix: no other prefix, sign or blank inside.
+        {"$1F", 7, true},        {"+7", 7, true},        {"-0x1F", 7, true},
+        {"0x-1", 7, true},       {"- 5", 7, true},       {"0xFFFFFFFF", -1, true},
     };
     TIniFile ini(name());
     for (const Case& c : cases) {
@@ -202,12 +205,17 @@ TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFileAndLosesNothing) {
     EXPECT_THROW(nowhere.WriteBool("SET", "S01", true), EInOutError);
 }
 
-TEST_F(IniFileTest, AValueThatWouldBreakItsLineIsRefused) {
+TEST_F(IniFileTest, AKeyOrValueThatWouldNotReadBackIsRefused) {
+    struct Case { const char* key; const char* value; } cases[] = {
+        {"NOW_EKI", "B\r\nS02=0"}, {"K=V", "1"}, {"[SET]", "1"}, {" [X", "1"},
+    };
     put("[SET]\r\nNOW_EKI=A\r\n");
     TIniFile ini(name());
-    EXPECT_THROW(ini.WriteString("SET", "NOW_EKI", "B\r\nS02=0"), EInOutError);
-    EXPECT_THROW(ini.WriteString("SET", "K=V", "1"), EInOutError);
-    EXPECT_EQ(get(), "[SET]\r\nNOW_EKI=A\r\n");
+    for (const Case& c : cases) {
+        EXPECT_THROW(ini.WriteString("SET", c.key, c.value), EInOutError) << c.key;
+        EXPECT_EQ(ini.WriteStrings("SET", {{c.key, c.value}}), std::vector<AnsiString>{c.key}) << c.key;
+        EXPECT_EQ(get(), "[SET]\r\nNOW_EKI=A\r\n") << c.key;
+    }
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderOrFileThrowsAndKeepsTheOldFile) {

@@ -51,12 +51,12 @@ protected:
 TEST_F(LoaderResetsTest, TheFirstFourPlayersStopOnlyWhileTrainSoundsAreOn) {
     for (bool soundsOn : {true, false}) {
         SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");
-        for (int k = 1; k <= 8; ++k) {
-            TMediaPlayer* p = form->PlayerOf(k);
-            p->setFileName(form->AppDir + "/Sound/exp.wav");
-            p->Open();
-            p->Play();
-        }
+        for (int n = 1; n <= 4; ++n)
+            for (TMediaPlayer* p : form->Track(n).Players) {
+                p->setFileName(form->AppDir + "/Sound/exp.wav");
+                p->Open();
+                p->Play();
+            }
         form->S01->setChecked(soundsOn);
         sound.calls.clear();
         Load();
@@ -64,12 +64,14 @@ TEST_F(LoaderResetsTest, TheFirstFourPlayersStopOnlyWhileTrainSoundsAreOn) {
         for (const auto& c : sound.calls)
             if (c.op == RecordingSoundBackend::Op::Stop) stopped.push_back(c.channel);
         if (soundsOn)
-            EXPECT_EQ(stopped, (std::vector<int>{form->PlayerOf(1)->Channel(), form->PlayerOf(2)->Channel(),
-                                                 form->PlayerOf(3)->Channel(), form->PlayerOf(4)->Channel()}));
+            EXPECT_EQ(stopped, (std::vector<int>{form->Track(1).Players[0]->Channel(), form->Track(2).Players[0]->Channel(),
+                                                 form->Track(3).Players[0]->Channel(), form->Track(4).Players[0]->Channel()}));
         else
             EXPECT_TRUE(stopped.empty());
-        for (int k = 1; k <= 8; ++k)
-            EXPECT_EQ(sound.IsPlaying(form->PlayerOf(k)->Channel()), !soundsOn || k > 4) << "player " << k;
+        for (int n = 1; n <= 4; ++n)
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(sound.IsPlaying(form->Track(n).Players[i]->Channel()), !soundsOn || i == 1)
+                    << "track " << n << " player " << i + 1;
     }
 }
 
@@ -94,16 +96,16 @@ TEST_F(LoaderResetsTest, TheVoicesAreSelectedAgainOnlyWhileAnnouncementsAreOn) {
 
 TEST_F(LoaderResetsTest, TrainTimersAreParkedAt10Ms) {
     for (int n = 1; n <= 4; ++n) {
-        TLMDHiTimer* t = form->TrainTimerOf(n);
+        TLMDHiTimer* t = form->Track(n).Timer;
         t->setInterval(200);
         t->setTag(1);
         t->setEnabled(true);
     }
     Load();
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(form->TrainTimerOf(n)->Interval(), 10u) << "track " << n;
-        EXPECT_FALSE(form->TrainTimerOf(n)->Enabled()) << "track " << n;
-        EXPECT_EQ(form->TrainTimerOf(n)->Tag(), 0) << "track " << n;
+        EXPECT_EQ(form->Track(n).Timer->Interval(), 10u) << "track " << n;
+        EXPECT_FALSE(form->Track(n).Timer->Enabled()) << "track " << n;
+        EXPECT_EQ(form->Track(n).Timer->Tag(), 0) << "track " << n;
     }
 }
 
@@ -157,8 +159,8 @@ TEST_F(LoaderResetsTest, InterchangeTimetablePagesNameTheRenumberedTracks) {
         Load();
         const char* numbers[4] = {"2", "1", "4", "3"};
         for (int n = 1; n <= 4; ++n) {
-            ASSERT_EQ(form->TrackSignLabel(n, 3)->Caption().ToUtf8(), numbers[n - 1]);
-            EXPECT_EQ(form->TimetablePageOf(n)->Caption().ToUtf8(),
+            ASSERT_EQ(form->Track(n).SignLabels[2]->Caption().ToUtf8(), numbers[n - 1]);
+            EXPECT_EQ(form->Track(n).Page->Caption().ToUtf8(),
                       std::string("時刻表(") + numbers[n - 1] + "番線)")
                 << "track " << n;
         }

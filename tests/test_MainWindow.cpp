@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, SoundSwitchesInvertTheirItem) {
 TEST_F(MainWindowTest, BoardClocksShowTheTimeTheWindowWasBuilt) {
     LocalTime::SetFake(9, 5, 30);
     Start();
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(MainForm1->BoardLabel(n, 2)->Caption().ToUtf8(), "09:05");
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(MainForm1->Track(n).BoardLabels[0]->Caption().ToUtf8(), "09:05");
     EXPECT_EQ(MainForm1->Caption().ToUtf8(), "TALVENOR SUBWAY - DRANZEL");
     EXPECT_EQ(MainForm1->ClientWidth(), 986);
     EXPECT_EQ(MainForm1->ClientHeight(), 357);
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeWrittenAtCloseGivesOneError) {
 TEST_F(MainWindowTest, CloseStopsTheClockAndTheTrains) {
     Start();
     MainForm1->Train01t->setEnabled(true);
-    for (int n = 2; n <= 4; ++n) MainForm1->TrainTimerOf(n)->setEnabled(true);
+    for (int n = 2; n <= 4; ++n) MainForm1->Track(n).Timer->setEnabled(true);
     TMediaPlayer* first = MainForm1->MediaPlayer1;
     first->setFileName(MainForm1->AppDir + "/Sound/exp.wav");
     first->Open();
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, CloseStopsTheClockAndTheTrains) {
     ASSERT_EQ(MainForm1->Info05_2->Caption().ToUtf8(), "03:00");
     Close();
     EXPECT_FALSE(MainForm1->Train01t->Enabled());
-    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(MainForm1->TrainTimerOf(n)->Enabled()) << "track " << n;
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(MainForm1->Track(n).Timer->Enabled()) << "track " << n;
     // The sound of the first player is cut off.
     EXPECT_FALSE(first->IsOpen());
     EXPECT_FALSE(sound.IsPlaying(first->Channel()));

@@ -30,8 +30,8 @@ TEST_F(MinuteStepTest, PassingEntryRunsAPassingTrainThroughTheStation) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("track " + std::to_string(n));
         EXPECT_EQ(OpenedOn(n), std::vector<std::string>{"exp.wav"});
-        EXPECT_TRUE(form->TrainTimerOf(n)->Enabled());
-        EXPECT_TRUE(form->TrainOf(n)->Visible());
+        EXPECT_TRUE(form->Track(n).Timer->Enabled());
+        EXPECT_TRUE(form->Track(n).Train->Visible());
     }
     // 3 px per 10 ms, towards the track's direction, until 3200 px past the stop.
     const int before1 = form->Train01->Left(), before3 = form->Train03->Left();
@@ -40,7 +40,7 @@ TEST_F(MinuteStepTest, PassingEntryRunsAPassingTrainThroughTheStation) {
     EXPECT_EQ(form->Train03->Left(), before3 + 300);
     for (int n = 1; n <= 4; ++n) {
         RunUntilStopped(n, 100000);
-        const int past = form->RunsRight(n) ? Offset(n) : -Offset(n);
+        const int past = *form->Track(n).RunsRight ? Offset(n) : -Offset(n);
         EXPECT_GE(past, 3200) << n;
         EXPECT_LE(past, 3202) << n;
     }
@@ -76,10 +76,10 @@ TEST_F(MinuteStepTest, StartPositionsOnBothSidesOfThePanel) {
                 else
                     SetStops(n, {"10:00 10:01 A"});
                 Tick(10, 0, 0);
-                ASSERT_EQ(form->TrainOf(n)->Width(), kTrainWidth[n]);
+                ASSERT_EQ(form->Track(n).Train->Width(), kTrainWidth[n]);
                 const int expected =
-                    form->RunsRight(n) ? -kTrainWidth[n] - 2500 - 2 * r : kPanelWidth + 2500 + 2 * r;
-                EXPECT_EQ(form->TrainOf(n)->Left(), expected);
+                    *form->Track(n).RunsRight ? -kTrainWidth[n] - 2500 - 2 * r : kPanelWidth + 2500 + 2 * r;
+                EXPECT_EQ(form->Track(n).Train->Left(), expected);
             }
 }
 
@@ -93,8 +93,8 @@ TEST_F(MinuteStepTest, CountdownDrawsOneToFiveOnTracks1And3AndOneToThreeOn2And4)
         Random::SetSeed(seed * 2654435761u);
         Tick(10, 1, 0);
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(form->TrainOf(n)->Tag(), expected[n]) << "track " << n << " seed " << seed;
-            seen[n].insert(form->TrainOf(n)->Tag());
+            EXPECT_EQ(form->Track(n).Train->Tag(), expected[n]) << "track " << n << " seed " << seed;
+            seen[n].insert(form->Track(n).Train->Tag());
         }
     }
     EXPECT_EQ(seen[1], (std::set<int>{1, 2, 3, 4, 5}));
@@ -118,13 +118,13 @@ TEST_F(MinuteStepTest, DeparturesNearTheEndOfTheListEmptyTheBoardLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.departure) + " of " + std::to_string(c.stops.size()) + " lines");
         SetStops(3, c.stops);
-        form->BoardLabel(3, 3)->setCaption("10:01 A");
-        form->BoardLabel(3, 4)->setCaption("10:06 B");
+        form->Track(3).BoardLabels[1]->setCaption("10:01 A");
+        form->Track(3).BoardLabels[2]->setCaption("10:06 B");
         const int h = std::stoi(std::string(c.departure, 2)), m = std::stoi(std::string(c.departure + 3, 2));
         Tick(h, m, 0);
-        EXPECT_EQ(form->BoardLabel(3, 3)->Caption().ToUtf8(), c.next);
-        EXPECT_EQ(form->BoardLabel(3, 4)->Caption().ToUtf8(), c.afterNext);
-        EXPECT_TRUE(form->BoardLabel(3, 3)->Visible());
+        EXPECT_EQ(form->Track(3).BoardLabels[1]->Caption().ToUtf8(), c.next);
+        EXPECT_EQ(form->Track(3).BoardLabels[2]->Caption().ToUtf8(), c.afterNext);
+        EXPECT_TRUE(form->Track(3).BoardLabels[1]->Visible());
     }
 }
 

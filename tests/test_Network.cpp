@@ -467,17 +467,17 @@ TEST_F(NetworkSignsTest, EveryStationLabelsItsSignsAndPagesFromAFreshStart) {
         ASSERT_TRUE(errors.empty()) << row.code << ": " << errors.front();
         for (int n = 1; n <= 4; ++n) {
             const std::string where = row.code + " track " + std::to_string(n);
-            const std::string caption = form->TimetablePageOf(n)->Caption().ToUtf8();
-            TDBMemo* memo = form->TimetableMemoOf(n);
-            if (!form->TrackSignOf(n)->Visible()) {
+            const std::string caption = form->Track(n).Page->Caption().ToUtf8();
+            TDBMemo* memo = form->Track(n).Memo;
+            if (!form->Track(n).Sign->Visible()) {
                 EXPECT_EQ(caption, "-") << where;
                 EXPECT_EQ(memo->LineCount(), 0) << where;
                 continue;
             }
-            const std::string number = form->TrackSignLabel(n, 3)->Caption().ToUtf8();
+            const std::string number = form->Track(n).SignLabels[2]->Caption().ToUtf8();
             EXPECT_EQ(number.size(), 1u) << where << ": number \"" << number << "\"";
-            EXPECT_NE(form->TrackSignLabel(n, 1)->Caption().ToUtf8(), "") << where;
-            EXPECT_NE(form->TrackSignLabel(n, 2)->Caption().ToUtf8(), "") << where;
+            EXPECT_NE(form->Track(n).SignLabels[0]->Caption().ToUtf8(), "") << where;
+            EXPECT_NE(form->Track(n).SignLabels[1]->Caption().ToUtf8(), "") << where;
             EXPECT_EQ(caption, "時刻表(" + number + "番線)") << where;
             if (memo->LineCount() == 0) continue;
             ++pages;

@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "ErrorDialog.h"
+#include "FileOps.h"
 #include "MainWindow1.h"
 #include "OpenDialog.h"
 #include "Paths.h"
@@ -25,6 +26,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <future>
@@ -174,6 +176,24 @@ TEST_F(PhotoStripTest, AddCopiesEveryChosenFileReplacingAndListsOnlyPhotoTypes) 
     EXPECT_EQ(confirms, 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PhotoStripTest, AReplaceThatFailsKeepsTheOldPhoto) {
+    AnsiString folder = StationFolder("A", "S1");
+    QString dst = Picture(Q(folder), "b.png", Qt::red);
+    form->ShowStationPhotos(folder);
+    Choose({Picture(root + "/other", "b.png", Qt::black)});
+    struct Restore {
+        ~Restore() { SetRenameCall(nullptr); }
+    } restore;
+    SetRenameCall([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    form->P01Click(form->P01);
+    EXPECT_EQ(QImage(dst).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(QDir(Q(folder)).entryList(QDir::Files), QStringList{"b.png"}); // no copy left beside it
+    EXPECT_EQ(Listed(), std::vector<std::string>{"b.png"});
 }
 
 TEST_F(PhotoStripTest, AddingAPhotoFromTheFolderItselfKeepsIt) {

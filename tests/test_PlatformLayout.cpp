@@ -31,8 +31,8 @@ protected:
         f->Button1Click(f->Button1);
         f->SetTimetableCaptions();
     }
-    std::string Sign(int n, int k) { return f->TrackSignLabel(n, k)->Caption().ToUtf8(); }
-    std::string Page(int n) { return f->TimetablePageOf(n)->Caption().ToUtf8(); }
+    std::string Sign(int n, int k) { return f->Track(n).SignLabels[k - 1]->Caption().ToUtf8(); }
+    std::string Page(int n) { return f->Track(n).Page->Caption().ToUtf8(); }
     // Through the real station loader: a station named badName that breaks the
     // load, then a good one named "良"; the bad one is chosen.
     void StartWithBadStation(fixture::Row bad, const char* badName) {
@@ -232,10 +232,10 @@ TEST_F(PlatformLayoutTest, EveryLayoutCode) {
         SCOPED_TRACE(c.code);
         for (bool before : {false, true}) {
             for (int n = 1; n <= 4; ++n) {
-                f->RunsRight(n) = before;
-                f->TrackSignLabel(n, 1)->setCaption("old line");
-                f->TrackSignLabel(n, 2)->setCaption("old way");
-                f->TrackSignLabel(n, 3)->setCaption("9");
+                *f->Track(n).RunsRight = before;
+                f->Track(n).SignLabels[0]->setCaption("old line");
+                f->Track(n).SignLabels[1]->setCaption("old way");
+                f->Track(n).SignLabels[2]->setCaption("9");
             }
             Row(static_cast<int>(i));
             f->DrawPlatformTiles();
@@ -246,12 +246,12 @@ TEST_F(PlatformLayoutTest, EveryLayoutCode) {
             for (int n = 1; n <= 4; ++n) {
                 SCOPED_TRACE(n);
                 const bool shown = c.shown[n - 1];
-                EXPECT_EQ(f->RailOf(n)->Visible(), shown);
-                EXPECT_EQ(f->TrainOf(n)->Visible(), shown);
-                EXPECT_EQ(f->TrackSignOf(n)->Visible(), shown);
-                EXPECT_EQ(f->BoardOf(n)->Visible(), shown);
+                EXPECT_EQ(f->Track(n).Rail->Visible(), shown);
+                EXPECT_EQ(f->Track(n).Train->Visible(), shown);
+                EXPECT_EQ(f->Track(n).Sign->Visible(), shown);
+                EXPECT_EQ(f->Track(n).Board->Visible(), shown);
                 const int rr = c.runsRight[n - 1];
-                EXPECT_EQ(f->RunsRight(n), rr < 0 ? before : rr == 1);
+                EXPECT_EQ(*f->Track(n).RunsRight, rr < 0 ? before : rr == 1);
                 const int set = c.labelSet[n - 1];
                 EXPECT_EQ(Sign(n, 1), set ? "暁線 Akatsuki Line" : "old line");
                 EXPECT_EQ(Sign(n, 2), set == 1 ? "西方面" : set == 2 ? "東方面" : "old way");
@@ -279,8 +279,8 @@ TEST_F(PlatformLayoutTest, CodesThatMatchNothingChangeNothing) {
         EXPECT_FALSE(f->Home02->Visible());
         for (int n = 1; n <= 4; ++n) {
             const bool shown = n == 2 || n == 4;
-            EXPECT_EQ(f->TrackSignOf(n)->Visible(), shown);
-            EXPECT_EQ(f->RailOf(n)->Visible(), shown);
+            EXPECT_EQ(f->Track(n).Sign->Visible(), shown);
+            EXPECT_EQ(f->Track(n).Rail->Visible(), shown);
         }
         EXPECT_FALSE(f->RunsRight2);
         EXPECT_TRUE(f->RunsRight4);
@@ -297,9 +297,9 @@ TEST_F(PlatformLayoutTest, FlagsNotNamedKeepTheLastStation) {
     EXPECT_FALSE(f->RunsRight2);
     EXPECT_TRUE(f->RunsRight3);
     EXPECT_TRUE(f->RunsRight4);
-    EXPECT_TRUE(f->TrackSignOf(2)->Visible());
-    EXPECT_TRUE(f->TrackSignOf(3)->Visible());
-    EXPECT_FALSE(f->TrackSignOf(4)->Visible());
+    EXPECT_TRUE(f->Track(2).Sign->Visible());
+    EXPECT_TRUE(f->Track(3).Sign->Visible());
+    EXPECT_FALSE(f->Track(4).Sign->Visible());
 }
 
 TEST_F(PlatformLayoutTest, SingleTrackCaptions) {

@@ -23,7 +23,7 @@ protected:
     // Brings a train of the track to its stop: the doors start opening.
     void ArriveAndStop(int n) {
         form->DispatchTrain(n, false);
-        form->TrainOf(n)->setLeft(StopLeftOf(n) + (form->RunsRight(n) ? -20 : 20));
+        form->Track(n).Train->setLeft(StopLeftOf(n) + (*form->Track(n).RunsRight ? -20 : 20));
         RunUntilStopped(n);
         ASSERT_EQ(Offset(n), 0);
     }
@@ -109,8 +109,8 @@ TEST_F(RunningDoorsTest, LoadDuringTheStayShowsTrainsStanding) {
     EXPECT_TRUE(errors.empty());
     for (int n : {2, 3}) {
         EXPECT_EQ(Offset(n), 0) << n;
-        EXPECT_FALSE(form->TrainTimerOf(n)->Enabled());
-        EXPECT_EQ(form->BoardLabel(n, 3)->Tag(), 1);
+        EXPECT_FALSE(form->Track(n).Timer->Enabled());
+        EXPECT_EQ(form->Track(n).BoardLabels[1]->Tag(), 1);
     }
     EXPECT_EQ(form->Train04->Left(), -4000);  // arrives next minute
     EXPECT_EQ(form->Door02->Left(), form->Train02->Left());
@@ -144,11 +144,11 @@ TEST_F(RunningDoorsTest, StandingTrainsShowOpenDoorsThatCloseFromSecond56) {
         ASSERT_TRUE(errors.empty()) << errors.front();
         TClearPanel* door = c.track == 2 ? form->Door02 : form->Door04;
         EXPECT_EQ(Offset(c.track), 0);
-        EXPECT_EQ(door->Left(), form->TrainOf(c.track)->Left());
+        EXPECT_EQ(door->Left(), form->Track(c.track).Train->Left());
         EXPECT_EQ(door->Width(), c.width);
         Run(25900);  // 10:00:55.9: still open
         for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), 10) << x;
-        EXPECT_EQ(door->Left(), form->TrainOf(c.track)->Left());
+        EXPECT_EQ(door->Left(), form->Track(c.track).Train->Left());
         Run(2000);  // 10:00:57.9: shut, the overlay parked and white
         EXPECT_EQ(door->Left(), -4000);
         for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), -1) << x;

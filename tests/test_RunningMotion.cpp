@@ -25,23 +25,23 @@ TEST_P(RunningMotion, StoppingTrainStopsWhereAndWhenExpected) {
     const ApproachCase c = GetParam();
     form->DispatchTrain(c.track, false);
     ASSERT_TRUE(errors.empty()) << errors.front();
-    ASSERT_TRUE(form->TrainTimerOf(c.track)->Enabled());
-    ASSERT_EQ(form->TrainTimerOf(c.track)->Interval(), 10);
+    ASSERT_TRUE(form->Track(c.track).Timer->Enabled());
+    ASSERT_EQ(form->Track(c.track).Timer->Interval(), 10);
     // Put the train at a known distance (the dispatch drew a random one).
-    const int side = form->RunsRight(c.track) ? -1 : 1;
-    form->TrainOf(c.track)->setLeft(StopLeftOf(c.track) + side * c.distance);
+    const int side = *form->Track(c.track).RunsRight ? -1 : 1;
+    form->Track(c.track).Train->setLeft(StopLeftOf(c.track) + side * c.distance);
 
     const int64_t took = RunUntilStopped(c.track);
-    EXPECT_FALSE(form->TrainTimerOf(c.track)->Enabled());
+    EXPECT_FALSE(form->Track(c.track).Timer->Enabled());
     EXPECT_EQ(Offset(c.track), c.endOffset);
     if (c.stopMs) {
         EXPECT_EQ(took, c.stopMs);
     }
-    EXPECT_EQ(form->TrainTimerOf(c.track)->Interval(), 200);
+    EXPECT_EQ(form->Track(c.track).Timer->Interval(), 200);
     // Nothing moves afterwards.
-    const int left = form->TrainOf(c.track)->Left();
+    const int left = form->Track(c.track).Train->Left();
     Scheduler::Advance(5000);
-    EXPECT_EQ(form->TrainOf(c.track)->Left(), left);
+    EXPECT_EQ(form->Track(c.track).Train->Left(), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(EvenAndOdd, RunningMotion,
@@ -58,17 +58,17 @@ INSTANTIATE_TEST_SUITE_P(EvenAndOdd, RunningMotion,
 TEST_F(RunningTest, DepartureFromTheStopRuns3200PxIn22560Ms) {
     for (int n : {1, 3}) {
         form->DispatchTrain(n, false);
-        form->TrainOf(n)->setLeft(StopLeftOf(n) + (form->RunsRight(n) ? -3000 : 3000));
+        form->Track(n).Train->setLeft(StopLeftOf(n) + (*form->Track(n).RunsRight ? -3000 : 3000));
         RunUntilStopped(n);
         ASSERT_EQ(Offset(n), 0);
         // The countdown runs out at the next tick of Train00t.
-        form->TrainOf(n)->setTag(1);
+        form->Track(n).Train->setTag(1);
         form->Train00tTimer(form->Train00t);
-        EXPECT_EQ(form->TrainOf(n)->Tag(), 0);
-        EXPECT_EQ(form->TrainTimerOf(n)->Tag(), 1);
+        EXPECT_EQ(form->Track(n).Train->Tag(), 0);
+        EXPECT_EQ(form->Track(n).Timer->Tag(), 1);
         const int64_t took = RunUntilStopped(n);
         EXPECT_EQ(took, 22560) << "track " << n;
-        EXPECT_EQ(Offset(n), form->RunsRight(n) ? 3200 : -3200);
+        EXPECT_EQ(Offset(n), *form->Track(n).RunsRight ? 3200 : -3200);
     }
 }
 
@@ -82,13 +82,13 @@ TEST_F(RunningTest, PassingTrainRunsThroughAtConstantSpeed) {
     EXPECT_GE(-Offset(2), 3200);
     EXPECT_LE(-Offset(2), 3202);
     EXPECT_EQ(took, (start - Offset(2)) / 3 * 10);
-    EXPECT_EQ(form->TrainTimerOf(2)->Interval(), 10);
+    EXPECT_EQ(form->Track(2).Timer->Interval(), 10);
 }
 
 TEST_F(RunningTest, DepartureStartedShortOfTheStopRunsThrough) {
     form->DispatchTrain(4, false);
-    form->TrainOf(4)->setLeft(StopLeftOf(4) - 100);
-    form->TrainTimerOf(4)->setTag(1);
+    form->Track(4).Train->setLeft(StopLeftOf(4) - 100);
+    form->Track(4).Timer->setTag(1);
     RunUntilStopped(4);
     EXPECT_EQ(Offset(4), 3200);
 }
@@ -118,12 +118,12 @@ TEST_F(RunningTest, AnOddRoomAroundTheTrainIsHalvedTowardZero) {
         // Placed standing after a load.
         form->Button2Click(form->Button0);
         ASSERT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(form->TrainOf(c.track)->Left(), c.stopLeft);
+        EXPECT_EQ(form->Track(c.track).Train->Left(), c.stopLeft);
         // Brought in from an even distance.
         form->DispatchTrain(c.track, false);
-        form->TrainOf(c.track)->setLeft(c.stopLeft + (form->RunsRight(c.track) ? -20 : 20));
+        form->Track(c.track).Train->setLeft(c.stopLeft + (*form->Track(c.track).RunsRight ? -20 : 20));
         RunUntilStopped(c.track);
-        EXPECT_EQ(form->TrainOf(c.track)->Left(), c.stopLeft);
+        EXPECT_EQ(form->Track(c.track).Train->Left(), c.stopLeft);
     }
 }
 

@@ -26,10 +26,10 @@ TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
         for (int i = 0; i < n * 60; ++i) {
             day.Run(55 * 1000);
             for (int k = 1; k <= 4; ++k) {
-                if (f.BoardLabel(k, 3)->Tag() != 1) continue;
+                if (f.Track(k).BoardLabels[1]->Tag() != 1) continue;
                 ++due;
-                const int stop = (f.HomeOf(k)->Width() - f.TrainOf(k)->Width()) / 2 + 50;
-                standing += !f.TrainTimerOf(k)->Enabled() && std::abs(f.TrainOf(k)->Left() - stop) <= 1;
+                const int stop = (f.Track(k).Home->Width() - f.Track(k).Train->Width()) / 2 + 50;
+                standing += !f.Track(k).Timer->Enabled() && std::abs(f.Track(k).Train->Left() - stop) <= 1;
             }
             day.Run(5 * 1000);
         }
@@ -46,7 +46,7 @@ TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
     EXPECT_TRUE(day.errors.empty()) << day.errors.size() << " errors, first: " << day.errors.front();
     EXPECT_GT(due, 300);
     EXPECT_EQ(standing, due);
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(day.form->TrainTimerOf(k)->Enabled()) << "track " << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(day.form->Track(k).Timer->Enabled()) << "track " << k;
 }
 
 } // namespace

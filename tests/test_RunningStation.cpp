@@ -40,7 +40,7 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     SetStops(2, {"10:00 10:01 Rapid", "10:05 10:06 Local", "10:09 10:10 Last"});
     LocalTime::SetFake(9, 59, 59, 500);
     Run(500);  // 10:00:00, the minute step
-    TLabel* next = form->BoardLabel(2, 3);
+    TLabel* next = form->Track(2).BoardLabels[1];
     EXPECT_EQ(form->Info05_2->Caption(), "10:00");
     EXPECT_EQ(form->Info08_2->Caption(), "10:00");
     EXPECT_EQ(next->Tag(), 1);
@@ -78,7 +78,7 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     EXPECT_EQ(next->Tag(), 0);
     EXPECT_TRUE(next->Visible());
     EXPECT_EQ(next->Caption(), "10:06 Local");
-    EXPECT_EQ(form->BoardLabel(2, 4)->Caption(), "10:10 Last");
+    EXPECT_EQ(form->Track(2).BoardLabels[2]->Caption(), "10:10 Last");
     EXPECT_GE(form->Train02->Tag(), 1);
     EXPECT_LE(form->Train02->Tag(), 3);
     Run(4200);  // at most three ticks of 1400 ms
@@ -178,7 +178,7 @@ TEST_F(RunningStationTest, TerminatingTrainStopsWithoutBoardAndLeaves) {
     Run(50000);
     EXPECT_FALSE(form->Train04t->Enabled());
     EXPECT_EQ(Offset(4), 0);
-    EXPECT_EQ(form->BoardLabel(4, 3)->Tag(), 0);
+    EXPECT_EQ(form->Track(4).BoardLabels[1]->Tag(), 0);
     Run(20000);  // 10:01:10: departed
     EXPECT_EQ(form->Door04->Left(), -4000);
     EXPECT_EQ(form->Train04t->Tag(), 1);
@@ -202,8 +202,8 @@ TEST_F(RunningStationTest, DepartureMinuteEqualToNextArrival) {
     ASSERT_EQ(Offset(1), 0);
     Run(10100);  // 10:01:00.000
     // The board moved on, then the next arrival marked it due again.
-    EXPECT_EQ(form->BoardLabel(1, 3)->Tag(), 1);
-    EXPECT_EQ(form->BoardLabel(1, 3)->Caption(), "10:02 B");
+    EXPECT_EQ(form->Track(1).BoardLabels[1]->Tag(), 1);
+    EXPECT_EQ(form->Track(1).BoardLabels[1]->Caption(), "10:02 B");
     // The standing picture was reused: it starts anew at 200 ms per step, with a countdown set.
     EXPECT_TRUE(form->Train01t->Enabled());
     EXPECT_EQ(form->Train01t->Interval(), 200);
@@ -246,7 +246,7 @@ TEST_F(RunningStationTest, LostSecondZeroLeavesTheTrainStanding) {
         for (unsigned short s : {1, 48, 53, 56}) Tick(10, m, s);
     Scheduler::Advance(10000);
     EXPECT_EQ(Offset(3), 0);
-    EXPECT_EQ(form->BoardLabel(3, 3)->Tag(), 1);
+    EXPECT_EQ(form->Track(3).BoardLabels[1]->Tag(), 1);
     int chimes = 0;
     for (const auto& h : Heard_()) chimes += h.op == Op::Open && h.file == "close3.wav";
     EXPECT_EQ(chimes, 3);
@@ -262,10 +262,10 @@ TEST_F(RunningStationTest, MissingTrainPictureIsReportedAndTheClockGoesOn) {
     EXPECT_FALSE(form->Train01t->Enabled());
     // The later tracks of that minute are not dispatched; the next minute runs.
     EXPECT_FALSE(form->Train03t->Enabled());
-    EXPECT_EQ(form->BoardLabel(1, 3)->Tag(), 1);
+    EXPECT_EQ(form->Track(1).BoardLabels[1]->Tag(), 1);
     Run(60000);
     EXPECT_EQ(form->Info05_2->Caption(), "10:01");
-    EXPECT_EQ(form->BoardLabel(3, 3)->Tag(), 0);
+    EXPECT_EQ(form->Track(3).BoardLabels[1]->Tag(), 0);
 }
 
 TEST_F(RunningStationTest, BrokenDoorFrameIsReportedAndTheClockGoesOn) {

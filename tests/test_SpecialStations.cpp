@@ -31,11 +31,11 @@ protected:
             l->setCaption("neighbour");
         }
         for (int n = 1; n <= 4; ++n) {
-            f->RailOf(n)->setPenColor(clRed);
-            f->TrackSignLabel(n, 1)->setCaption("line");
-            f->TrackSignLabel(n, 2)->setCaption("way");
-            f->TrackSignLabel(n, 3)->setCaption("9");
-            f->RunsRight(n) = false;
+            f->Track(n).Rail->setPenColor(clRed);
+            f->Track(n).SignLabels[0]->setCaption("line");
+            f->Track(n).SignLabels[1]->setCaption("way");
+            f->Track(n).SignLabels[2]->setCaption("9");
+            *f->Track(n).RunsRight = false;
         }
         f->RunsRight3 = true;
     }
@@ -45,7 +45,7 @@ protected:
         f->Button1->Click();
         f->SetTimetableCaptions();
     }
-    std::string Sign(int n, int k) { return f->TrackSignLabel(n, k)->Caption().ToUtf8(); }
+    std::string Sign(int n, int k) { return f->Track(n).SignLabels[k - 1]->Caption().ToUtf8(); }
     std::vector<std::string> Numbers() { return {Sign(1, 3), Sign(2, 3), Sign(3, 3), Sign(4, 3)}; }
     void ExpectUntouched() {
         EXPECT_EQ(f->Rail01->PenColor(), clRed);
@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(Numbers(), (std::vector<std::string>{"9", "9", "9", "9"}));
         EXPECT_FALSE(f->RunsRight2);
         EXPECT_TRUE(f->RunsRight3);
-        for (int n = 1; n <= 4; ++n) EXPECT_TRUE(f->BoardOf(n)->Visible());
+        for (int n = 1; n <= 4; ++n) EXPECT_TRUE(f->Track(n).Board->Visible());
         for (int n = 1; n <= 4; ++n) EXPECT_FALSE(DataForm1->TrainQueryOf(n)->Active());
     }
 };
@@ -80,7 +80,7 @@ TEST_F(SpecialStationsTest, FirstStationOfLineA) {
     EXPECT_TRUE(f->RunsRight2);
     EXPECT_TRUE(f->RunsRight3);
     // The pages read the rewritten numbers.
-    EXPECT_EQ(f->TimetablePageOf(1)->Caption().ToUtf8(), "時刻表(4番線)");
+    EXPECT_EQ(f->Track(1).Page->Caption().ToUtf8(), "時刻表(4番線)");
     // The other operator's station cannot be chosen.
     f->Info00_10Click(f->Info00_10);
     EXPECT_TRUE(loads.empty());
@@ -128,15 +128,15 @@ TEST_F(SpecialStationsTest, LastStationOfLineH) {
 
 TEST_F(SpecialStationsTest, TerminiOfLineNHideOneBoard) {
     Rules(LineJ('N'), J("N01"));
-    EXPECT_FALSE(f->BoardOf(1)->Visible());
-    EXPECT_TRUE(f->TrackSignOf(1)->Visible());
-    EXPECT_TRUE(f->RailOf(1)->Visible());
-    EXPECT_TRUE(f->BoardOf(2)->Visible());
+    EXPECT_FALSE(f->Track(1).Board->Visible());
+    EXPECT_TRUE(f->Track(1).Sign->Visible());
+    EXPECT_TRUE(f->Track(1).Rail->Visible());
+    EXPECT_TRUE(f->Track(2).Board->Visible());
     // The next layout shows it again.
     f->ApplyPlatformLayout();
     Rules(LineJ('N'), J("N16"));
-    EXPECT_TRUE(f->BoardOf(1)->Visible());
-    EXPECT_FALSE(f->BoardOf(2)->Visible());
+    EXPECT_TRUE(f->Track(1).Board->Visible());
+    EXPECT_FALSE(f->Track(2).Board->Visible());
 }
 
 TEST_F(SpecialStationsTest, NamesThatMatchNoRule) {

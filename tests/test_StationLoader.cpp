@@ -87,10 +87,10 @@ TEST_F(StationLoaderTest, StationOfTwoLinesWithNearbyStations) {
     AddNetwork();
     OpenForms();
     for (int n = 1; n <= 4; ++n) {
-        form->TrainOf(n)->setLeft(100);
-        form->TrainOf(n)->setTag(5);
-        form->TrainTimerOf(n)->setEnabled(true);
-        form->NoPassing(n) = false;
+        form->Track(n).Train->setLeft(100);
+        form->Track(n).Train->setTag(5);
+        form->Track(n).Timer->setEnabled(true);
+        *form->Track(n).NoPassing = false;
     }
     LocalTime::SetFake(12, 0, 0);
     Load("赤線", "駅二");
@@ -122,10 +122,10 @@ TEST_F(StationLoaderTest, StationOfTwoLinesWithNearbyStations) {
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(data->TrainQueryOf(n)->RecordCount(), 1);
         EXPECT_EQ(data->TrainQueryOf(n)->FieldAsString("IMAGE").ToUtf8(), "a1000");
-        EXPECT_FALSE(form->TrainTimerOf(n)->Enabled());
-        EXPECT_EQ(form->TrainTimerOf(n)->Tag(), 0);
-        EXPECT_EQ(form->TrainOf(n)->Tag(), 0);
-        EXPECT_TRUE(form->NoPassing(n));
+        EXPECT_FALSE(form->Track(n).Timer->Enabled());
+        EXPECT_EQ(form->Track(n).Timer->Tag(), 0);
+        EXPECT_EQ(form->Track(n).Train->Tag(), 0);
+        EXPECT_TRUE(*form->Track(n).NoPassing);
     }
     EXPECT_EQ(form->Train01->Left(), -4000);
     ExpectUncovered();
@@ -412,8 +412,8 @@ TEST_F(StationLoaderTest, EveryStationOfTheSampleNetworkLoads) {
             if (!t.service) continue;
             for (int n = 1; n <= 4; ++n) {
                 // An arrival-only track (a terminus) has a timetable without departures.
-                if (!form->BoardOf(n)->Visible() || data->StopScheduleOf(n)->Count() == 0) continue;
-                EXPECT_NE(Caption(form->BoardLabel(n, 3)), "") << where << " board " << n;
+                if (!form->Track(n).Board->Visible() || data->StopScheduleOf(n)->Count() == 0) continue;
+                EXPECT_NE(Caption(form->Track(n).BoardLabels[1]), "") << where << " board " << n;
             }
         }
     }

@@ -86,20 +86,20 @@ TEST_F(TextFitTest, TrackSignTextsStayOnTheirSigns) {
     Start();
     for (const auto& row : network::StationRows()) {
         for (int n = 1; n <= 4; ++n) {
-            TLabel* line = f->TrackSignLabel(n, 1);
-            TLabel* direction = f->TrackSignLabel(n, 2);
-            TLabel* number = f->TrackSignLabel(n, 3);
+            TLabel* line = f->Track(n).SignLabels[0];
+            TLabel* direction = f->Track(n).SignLabels[1];
+            TLabel* number = f->Track(n).SignLabels[2];
             line->setCaption(AnsiString::FromUtf8(row.rosenJ + " " + row.rosenE));
             direction->setCaption(AnsiString::FromUtf8(n % 2 ? row.homen1 : row.homen2));
             number->setCaption(AnsiString::FromUtf8(n % 2 ? row.noriba1 : row.noriba2));
-            TLabel* noriba = f->TrackSignLabel(n, 4);
+            TLabel* noriba = f->Track(n).SignLabels[3];
             const std::vector<TLabel*> sign = {line, direction, number, noriba};
             ExpectFits(line, row.code + " line name", Panel(line), sign);
             ExpectFits(direction, row.code + " direction", Panel(direction), sign);
             // The number and "のりば", white, stand on the colour shape with a
             // column of it left around them: on the white sign they would be lost.
-            ExpectFits(number, row.code + " track number", Around(number, f->TrackSignShape(n), 1), sign);
-            ExpectFits(noriba, "のりば", Around(noriba, f->TrackSignShape(n), 1), sign);
+            ExpectFits(number, row.code + " track number", Around(number, f->Track(n).SignShape, 1), sign);
+            ExpectFits(noriba, "のりば", Around(noriba, f->Track(n).SignShape, 1), sign);
         }
     }
 }
@@ -108,9 +108,9 @@ TEST_F(TextFitTest, BoardLinesAndClockFitTheirFrames) {
     Start();
     std::set<std::string> lines = {"00:00 調整中"};
     for (const std::string& d : network_texts::Destinations()) lines.insert("23:58 " + d);
-    TLabel* next = f->BoardLabel(1, 3);
-    TLabel* after = f->BoardLabel(1, 4);
-    TLabel* clock = f->BoardLabel(1, 2);
+    TLabel* next = f->Track(1).BoardLabels[1];
+    TLabel* after = f->Track(1).BoardLabels[2];
+    TLabel* clock = f->Track(1).BoardLabels[0];
     for (const std::string& text : lines) {
         next->setCaption(AnsiString::FromUtf8(text));
         after->setCaption(AnsiString::FromUtf8(text));

@@ -89,7 +89,7 @@ TEST_F(TrainStopTest, OnlyItsOwnArrivalSoundStopsAndTheAnnouncementComesFirst) {
         EXPECT_TRUE(errors.empty()) << errors.front();
         // Both tracks quiet again for the next case.
         form->Train03t->setEnabled(false);
-        for (int player : {1, 3, 5}) form->PlayerOf(player)->Close();
+        for (int player : {1, 3, 5}) Player(player)->Close();
     }
 }
 

@@ -13,12 +13,13 @@
 #include <exception>
 #include <string>
 
-// usage names the program and its arguments; argc must match their count.
+// usage names the program and its arguments; argc must match their count,
+// options in brackets left out.
 template <class Work>
 int RunTool(int argc, char** argv, const std::string& usage, Work work) {
     const std::string name = usage.substr(0, usage.find(' '));
     int words = 1;
-    for (char c : usage) words += c == ' ';
+    for (size_t i = 0; i + 1 < usage.size(); ++i) words += usage[i] == ' ' && usage[i + 1] != '[';
     if (argc != words) {
         std::fprintf(stderr, "usage: %s\n", usage.c_str());
         return 2;

@@ -24,19 +24,19 @@ void announce(TMainForm1& f, int n, TObject* sender) {
     const bool japanese = f.S04->Checked(), english = f.S05->Checked();
     if (japanese || english) {
         TrackState state;
-        state.motionOn = f.TrainTimerOf(n)->Enabled();
-        state.boardDue = f.BoardLabel(n, 3)->Tag();
-        state.noPassing = f.NoPassing(n);
+        state.motionOn = f.Track(n).Timer->Enabled();
+        state.boardDue = f.Track(n).BoardLabels[1]->Tag();
+        state.noPassing = *f.Track(n).NoPassing;
         state.second = clockSecond(f, sender);
         const AnnouncementCase c = ChooseAnnouncement(state);
 
         AnnouncementWords w;
         w.track = n;
-        w.trackNumber = f.TrackSignLabel(n, 3)->Caption();
-        w.destination = DestinationOf(f.BoardLabel(n, 3)->Caption());
+        w.trackNumber = f.Track(n).SignLabels[2]->Caption();
+        w.destination = DestinationOf(f.Track(n).BoardLabels[1]->Caption());
         w.stationName = f.NowEki;
         w.stationNameE = f.Info00_02->Caption();
-        w.nameAheadE = (f.RunsRight(n) ? f.Info00_06 : f.Info00_04)->Caption();
+        w.nameAheadE = (*f.Track(n).RunsRight ? f.Info00_06 : f.Info00_04)->Caption();
         w.stationField = [](const AnsiString& field) { return DataForm1->Query0->FieldAsString(field); };
 
         if (japanese) text = JapaneseAnnouncement(c, w);

@@ -16,28 +16,22 @@ namespace {
 
 // Draws frame i of the track's list at (x, 0); a frame the list lacks draws nothing.
 void DrawFrame(TMainForm1& f, int n, int frame, int x) {
-    TImageList* frames = DoorFramesOf(f, n);
-    if (frame < frames->Count()) frames->Draw(DoorSurfaceOf(f, n)->Canvas(), x, 0, frame);
+    TImageList* frames = f.Track(n).DoorFrames;
+    if (frame < frames->Count()) frames->Draw(f.Track(n).DoorSurface->Canvas(), x, 0, frame);
 }
 
 void ParkAndClear(TMainForm1& f, int n) {
-    TClearPanel* door = DoorOf(f, n);
+    TClearPanel* door = f.Track(n).Door;
     door->setLeft(kParkedLeft);
     door->setChildGraphicsTrans(false);
-    DoorSurfaceOf(f, n)->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
+    f.Track(n).DoorSurface->Canvas()->FillRect(0, 0, kDoorSurfaceWidth, kDoorSurfaceHeight, clWhite);
     door->setChildGraphicsTrans(true);
 }
 
 } // namespace
 
-TClearPanel* DoorOf(TMainForm1& f, int n) { return f.Track(n).Door; }
-TImage* DoorSurfaceOf(TMainForm1& f, int n) { return f.Track(n).DoorSurface; }
-TImageList* DoorFramesOf(TMainForm1& f, int n) { return f.Track(n).DoorFrames; }
-TLMDHiTimer* DoorTimerOf(TMainForm1& f, int n) { return f.Track(n).DoorTimer; }
-int& DoorStepOf(TMainForm1& f, int n) { return *f.Track(n).DoorStep; }
-
 void LoadDoorFrames(TMainForm1& f, int n) {
-    TImageList* frames = DoorFramesOf(f, n);
+    TImageList* frames = f.Track(n).DoorFrames;
     frames->Clear();
     const AnsiString image = DataForm1->TrainQueryOf(n)->FieldAsString("IMAGE");
     CheckPathPart(image);
@@ -49,15 +43,15 @@ std::vector<AnsiString> DoorOffsets(TMainForm1&, int n) {
 }
 
 void StartDoors(TMainForm1& f, int n, int mode) {
-    DoorStepOf(f, n) = 0;
-    TLMDHiTimer* timer = DoorTimerOf(f, n);
+    *f.Track(n).DoorStep = 0;
+    TLMDHiTimer* timer = f.Track(n).DoorTimer;
     timer->setTag(mode);
     timer->setEnabled(true);
 }
 
 void DrawDoorsOpen(TMainForm1& f, int n) {
     const std::vector<AnsiString> offsets = DoorOffsets(f, n);
-    TClearPanel* door = DoorOf(f, n);
+    TClearPanel* door = f.Track(n).Door;
     door->setChildGraphicsTrans(false);
     for (const AnsiString& x : offsets) DrawFrame(f, n, 10, x.ToInt());
     door->setChildGraphicsTrans(true);
@@ -65,9 +59,9 @@ void DrawDoorsOpen(TMainForm1& f, int n) {
 
 void TMainForm1::DoorTick(int n, TObject*) {
     const std::vector<AnsiString> offsets = DoorOffsets(*this, n);
-    TClearPanel* door = DoorOf(*this, n);
-    TLMDHiTimer* timer = DoorTimerOf(*this, n);
-    int& step = DoorStepOf(*this, n);
+    TClearPanel* door = Track(n).Door;
+    TLMDHiTimer* timer = Track(n).DoorTimer;
+    int& step = *Track(n).DoorStep;
     const int s = step;
     door->setChildGraphicsTrans(false);
     if (timer->Tag() == 0) {

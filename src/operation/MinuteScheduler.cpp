@@ -23,7 +23,7 @@ AnsiString FromByte7(const AnsiString& line) { return line.Length() < 7 ? AnsiSt
 
 void LoadTrainPicture(TMainForm1& f, int n) {
     TQuery* types = DataForm1->TrainQueryOf(n);
-    TdxfPictureButton* train = f.TrainOf(n);
+    TdxfPictureButton* train = f.Track(n).Train;
     const AnsiString image = types->FieldAsString("IMAGE");
     CheckPathPart(image);
     train->LoadFromFile(f.AppDir + "/Train/" + image + ".dat");
@@ -37,16 +37,16 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
     switch (Sec) {
     case 48:
         for (int n = 1; n <= 4; ++n)
-            if (!TrainTimerOf(n)->Enabled() && BoardLabel(n, 3)->Tag() == 1 && S02->Checked()) RunVoice(n, Sender);
+            if (!Track(n).Timer->Enabled() && Track(n).BoardLabels[1]->Tag() == 1 && S02->Checked()) RunVoice(n, Sender);
         return;
     case 53:
         for (int n = 1; n <= 4; ++n)
-            if (!TrainTimerOf(n)->Enabled() && BoardLabel(n, 3)->Tag() == 1)
-                PlaySoundStep(*this, PlayerOf(n), AppDir + "/Sound/close" + IntToStr(n) + ".wav");
+            if (!Track(n).Timer->Enabled() && Track(n).BoardLabels[1]->Tag() == 1)
+                PlaySoundStep(*this, Track(n).Players[0], AppDir + "/Sound/close" + IntToStr(n) + ".wav");
         return;
     case 56:
         for (int n : {2, 4})
-            if (DoorOf(*this, n)->Left() == TrainOf(n)->Left()) StartDoors(*this, n, 1);
+            if (Track(n).Door->Left() == Track(n).Train->Left()) StartDoors(*this, n, 1);
         return;
     case 0:
         break;
@@ -59,10 +59,10 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
 
     bool arrivalDue[4] = {false, false, false, false};
     bool departureDue[4] = {false, false, false, false};
-    for (int n = 1; n <= 4; ++n) NoPassing(n) = true;
+    for (int n = 1; n <= 4; ++n) *Track(n).NoPassing = true;
 
     for (int n = 1; n <= 4; ++n) {
-        TLabel* next = BoardLabel(n, 3);
+        TLabel* next = Track(n).BoardLabels[1];
         const TStringList& stops = *DataForm1->StopScheduleOf(n);
         for (int k = 0; k < stops.Count(); ++k) {
             const AnsiString& line = stops[k];
@@ -75,12 +75,12 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
                 next->setTag(0);
                 next->setVisible(true);
                 next->setCaption(FromByte7(stops[k + 1]));
-                BoardLabel(n, 4)->setCaption(FromByte7(stops[k + 2]));
+                Track(n).BoardLabels[2]->setCaption(FromByte7(stops[k + 2]));
             }
         }
         const TStringList& passing = *DataForm1->PassScheduleOf(n);
         for (int k = 0; k < passing.Count(); ++k)
-            if (passing[k].SubString(1, 5) == now) NoPassing(n) = false;
+            if (passing[k].SubString(1, 5) == now) *Track(n).NoPassing = false;
         if (!DataForm1->Query0->FieldAsString("END").IsEmpty()) {
             const TStringList& turns = *DataForm1->TurnScheduleOf(n);
             for (int k = 0; k < turns.Count(); ++k) {
@@ -90,10 +90,10 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
         }
         if (arrivalDue[n - 1]) DispatchTrain(n, false);
         if (departureDue[n - 1]) {
-            TrainOf(n)->setTag(1 + R(n == 1 || n == 3 ? 5 : 3));
-            if (n == 2 || n == 4) DoorOf(*this, n)->setLeft(kParkedLeft);
+            Track(n).Train->setTag(1 + R(n == 1 || n == 3 ? 5 : 3));
+            if (n == 2 || n == 4) Track(n).Door->setLeft(kParkedLeft);
         }
-        if (!NoPassing(n)) DispatchTrain(n, true);
+        if (!*Track(n).NoPassing) DispatchTrain(n, true);
     }
 }
 
@@ -103,25 +103,25 @@ void TMainForm1::DispatchTrain(int n, bool passing) {
     types->MoveBy(R(types->RecordCount()));
 
     if (passing)
-        PlaySoundStep(*this, PlayerOf(n), AppDir + "/Sound/exp.wav");
+        PlaySoundStep(*this, Track(n).Players[0], AppDir + "/Sound/exp.wav");
     else
-        PlayNamedSound(*this, PlayerOf(n), types->FieldAsString("SOUND"), "_s.wav");
+        PlayNamedSound(*this, Track(n).Players[0], types->FieldAsString("SOUND"), "_s.wav");
 
     LoadTrainPicture(*this, n);
-    TdxfPictureButton* train = TrainOf(n);
+    TdxfPictureButton* train = Track(n).Train;
     if (!passing && (n == 2 || n == 4)) {
         LoadDoorFrames(*this, n);
-        DoorOf(*this, n)->setWidth(train->Width());
-        DoorSurfaceOf(*this, n)->setWidth(train->Width());
+        Track(n).Door->setWidth(train->Width());
+        Track(n).DoorSurface->setWidth(train->Width());
     }
 
     const int r = R(passing ? 2000 : 1000);
-    if (RunsRight(n))
+    if (*Track(n).RunsRight)
         train->setLeft(-train->Width() - 2500 - 2 * r);
     else
         train->setLeft(Panel03->Width() + 2500 + 2 * r);
 
-    TLMDHiTimer* motion = TrainTimerOf(n);
+    TLMDHiTimer* motion = Track(n).Timer;
     motion->setTag(0);
     motion->setEnabled(true);
     if (S02->Checked()) RunVoice(n, Clock1);

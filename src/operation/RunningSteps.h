@@ -8,10 +8,6 @@
 
 class TMainForm1;
 class TMediaPlayer;
-class TClearPanel;
-class TImage;
-class TImageList;
-class TLMDHiTimer;
 class TObject;
 
 // ---- sounds (SoundEffects.cpp)
@@ -32,11 +28,6 @@ int StopLeft(TMainForm1& f, int n);
 void LoadTrainPicture(TMainForm1& f, int n);
 
 // ---- doors of tracks 2 and 4 (DoorAnimation.cpp)
-TClearPanel* DoorOf(TMainForm1& f, int n);
-TImage* DoorSurfaceOf(TMainForm1& f, int n);
-TImageList* DoorFramesOf(TMainForm1& f, int n);
-TLMDHiTimer* DoorTimerOf(TMainForm1& f, int n);
-int& DoorStepOf(TMainForm1& f, int n);
 // Empties the track's door list and loads the 11 frames of the current train
 // type; throws at the first frame that cannot be loaded.
 void LoadDoorFrames(TMainForm1& f, int n);

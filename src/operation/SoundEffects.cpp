@@ -30,13 +30,13 @@ void PlayNamedSound(TMainForm1& f, TMediaPlayer* player, const AnsiString& name,
 void SoundsAtTrainStop(TMainForm1& f, int n) {
     if (!f.S01->Checked()) return;
     try {
-        TMediaPlayer* first = f.PlayerOf(n);
+        TMediaPlayer* first = f.Track(n).Players[0];
         if (first->IsOpen()) first->Stop();
     } catch (...) {
     }
-    PlaySoundStep(f, f.PlayerOf(n + 4), f.AppDir + "/Sound/open" + IntToStr(n) + ".wav");
+    PlaySoundStep(f, f.Track(n).Players[1], f.AppDir + "/Sound/open" + IntToStr(n) + ".wav");
 }
 
 void TMainForm1::MediaPlayerNotify(int n, TObject*) {
-    if (S01->Checked()) PlayerOf(n)->Close();
+    if (S01->Checked()) Track(n).Players[0]->Close();
 }

@@ -17,18 +17,18 @@ void TMainForm1::Button2Click(TObject* Sender) {
         const TStringList& stops = *DataForm1->StopScheduleOf(n);
         for (int k = 0; k < stops.Count(); ++k) {
             if (stops[k].SubString(1, 5) != now) continue;
-            TrainTimerOf(n)->setEnabled(false);
-            BoardLabel(n, 3)->setTag(1);
+            Track(n).Timer->setEnabled(false);
+            Track(n).BoardLabels[1]->setTag(1);
             TQuery* types = DataForm1->TrainQueryOf(n);
             types->MoveBy(R(types->RecordCount()));
             LoadTrainPicture(*this, n);
-            TdxfPictureButton* train = TrainOf(n);
+            TdxfPictureButton* train = Track(n).Train;
             train->setLeft(StopLeft(*this, n));
             if (n == 2 || n == 4) {
                 LoadDoorFrames(*this, n);
-                DoorOf(*this, n)->setWidth(train->Width());
-                DoorSurfaceOf(*this, n)->setWidth(train->Width());
-                DoorOf(*this, n)->setLeft(train->Left());
+                Track(n).Door->setWidth(train->Width());
+                Track(n).DoorSurface->setWidth(train->Width());
+                Track(n).Door->setLeft(train->Left());
                 DrawDoorsOpen(*this, n);
             }
             if (S02->Checked()) RunVoice(n, Sender);

@@ -47,25 +47,25 @@ const IntervalRow* MatchRow(std::span<const IntervalRow> table, int side, int p)
 }
 
 void StopEvent(TMainForm1& f, int n, TObject* Sender) {
-    f.TrainTimerOf(n)->setEnabled(false);
+    f.Track(n).Timer->setEnabled(false);
     if (f.S02->Checked()) f.RunVoice(n, Sender);
     SoundsAtTrainStop(f, n);
     if (n == 2 || n == 4) {
-        DoorOf(f, n)->setLeft(f.TrainOf(n)->Left());
+        f.Track(n).Door->setLeft(f.Track(n).Train->Left());
         StartDoors(f, n, 0);
     }
 }
 
 } // namespace
 
-int StopLeft(TMainForm1& f, int n) { return (f.HomeOf(n)->Width() - f.TrainOf(n)->Width()) / 2 + 50; }
+int StopLeft(TMainForm1& f, int n) { return (f.Track(n).Home->Width() - f.Track(n).Train->Width()) / 2 + 50; }
 
 void TMainForm1::TrainMotionTick(int n, TObject* Sender) {
-    TdxfPictureButton* train = TrainOf(n);
-    TLMDHiTimer* timer = TrainTimerOf(n);
-    const int s = RunsRight(n) ? 1 : -1;
+    TdxfPictureButton* train = Track(n).Train;
+    TLMDHiTimer* timer = Track(n).Timer;
+    const int s = *Track(n).RunsRight ? 1 : -1;
 
-    if (!NoPassing(n)) {
+    if (!*Track(n).NoPassing) {
         train->setLeft(train->Left() + 3 * s);
         timer->setInterval(10);
         if (s * (train->Left() - StopLeft(*this, n)) >= kPassingEnd) timer->setEnabled(false);

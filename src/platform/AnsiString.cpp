@@ -107,7 +107,7 @@ int AnsiString::Pos(const AnsiString& sub) const {
 
 namespace {
 bool parseInt(const std::string& s, int& out) {
-    // Leading and trailing blanks are accepted, as the framework's conversion does.
+    // Leading and trailing blanks are accepted.
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;

@@ -30,11 +30,12 @@ public:
     std::string& str() { return s_; }
     // 1-based byte access.
     char operator[](int i) const { return s_[static_cast<size_t>(i - 1)]; }
-    // VCL-style substring: 1-based start, count of bytes; clipped to the string.
+    // Substring: 1-based start, count of bytes; clipped to the string.
     AnsiString SubString(int start, int count) const;
     // 1-based position of sub, 0 if absent.
     int Pos(const AnsiString& sub) const;
-    // Decimal integer (also 0x/$ hex as the framework reads); throws EConvertError.
+    // Decimal integer, or hexadecimal after "0x" or "$"; blanks around it are
+    // accepted. Throws EConvertError.
     int ToInt() const;
     int ToIntDef(int def) const;
     // Decimal digits only, no sign, blank or hex prefix (timetable numbers);

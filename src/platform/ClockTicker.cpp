@@ -1,6 +1,5 @@
 #include "ClockTicker.h"
 
-#include "ErrorDialog.h"
 #include "LocalTime.h"
 
 namespace {
@@ -16,7 +15,6 @@ ClockTicker::ClockTicker(TObject* sender) : sender_(sender ? sender : this), han
 }
 
 ClockTicker::~ClockTicker() {
-    if (destroyed_) *destroyed_ = true;
     LocalTime::RemoveChangeListener(this);
     Scheduler::Remove(handle_);
 }
@@ -44,13 +42,6 @@ void ClockTicker::Due(int64_t) {
     const TimeOfDay t = LocalTime::Now();
     Scheduler::Arm(handle_, Scheduler::Now() + (1000 - t.MSec));
     const bool early = t.MSec >= kEarlyMs && !Scheduler::IsVirtual();
-    if (early || inTick_ || !OnClockTime) return;
-
-    bool destroyed = false;
-    destroyed_ = &destroyed;
-    inTick_ = true;
-    RunHandler([this, t] { OnClockTime(sender_, t.Hour, t.Min, t.Sec); });
-    if (destroyed) return;
-    destroyed_ = nullptr;
-    inTick_ = false;
+    if (early || tick_.Running() || !OnClockTime) return;
+    tick_.Run([this, t] { OnClockTime(sender_, t.Hour, t.Min, t.Sec); });
 }

@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "Scheduler.h"
+#include "TickRun.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,5 @@ private:
     TObject* sender_;
     Scheduler::Handle handle_;
     bool enabled_ = false;
-    bool inTick_ = false;
-    bool* destroyed_ = nullptr;
+    TickRun tick_;
 };

@@ -36,6 +36,11 @@ std::vector<AnsiString> SplitCommaList(const AnsiString& line) {
                     ++i;
                     break;
                 }
+                // A quote is never a trail byte: the byte before one is a character of its own.
+                if (i + 1 < n && s[i + 1] == '"') {
+                    item += s[i++];
+                    continue;
+                }
                 takeChar(item);
             }
         } else {

@@ -8,6 +8,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
+
+namespace {
+int systemRename(const char* from, const char* to) { return std::rename(from, to); }
+RenameCall renameCall = &systemRename;
+} // namespace
+
 bool CopyFileReplacing(const AnsiString& from, const AnsiString& to) {
     QString src = QString::fromStdString(LocalPath(from));
     QString dst = QString::fromStdString(LocalPath(to));
@@ -17,13 +24,15 @@ bool CopyFileReplacing(const AnsiString& from, const AnsiString& to) {
     QString tmp = dst + QStringLiteral(".part");
     QFile::remove(tmp);
     if (!QFile::copy(src, tmp)) return false;
-    QFile::remove(dst);
-    if (!QFile::rename(tmp, dst)) {
+    // rename(2) puts the copy over the old file in one step.
+    if (renameCall(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
         QFile::remove(tmp);
         return false;
     }
     return true;
 }
+
+void SetRenameCall(RenameCall call) { renameCall = call ? call : &systemRename; }
 
 bool ForceDirectories(const AnsiString& dir) {
     if (dir.IsEmpty()) throw EInOutError(SJ("ディレクトリを作成することができません"));

@@ -34,7 +34,7 @@ struct TFont {
     bool Underline = false;
 };
 
-// The Windows font names of the forms mapped to the Japanese fonts installed here.
+// The font names that the forms ask for, mapped to the Japanese fonts installed here.
 QFont MakeQFont(const TFont& f);
 
 // Pixels from the top of a line of text to its baseline, as the forms' fonts

@@ -1,14 +1,10 @@
 #include "HiTimer.h"
 
-#include "ErrorDialog.h"
 #include "Exception.h"
 
 TLMDHiTimer::TLMDHiTimer(TComponent* owner) : TComponent(owner), handle_(Scheduler::Add(this)) {}
 
-TLMDHiTimer::~TLMDHiTimer() {
-    if (destroyed_) *destroyed_ = true;
-    Scheduler::Remove(handle_);
-}
+TLMDHiTimer::~TLMDHiTimer() { Scheduler::Remove(handle_); }
 
 void TLMDHiTimer::setInterval(int ms) {
     if (ms == interval_) return;
@@ -37,7 +33,7 @@ void TLMDHiTimer::Restart() {
 }
 
 void TLMDHiTimer::Due(int64_t dueMs) {
-    if (inTick_) {
+    if (tick_.Running()) {
         // Came due during a nested message loop of our own handler: keep it
         // queued until the handler returns.
         deferred_ = true;
@@ -48,14 +44,9 @@ void TLMDHiTimer::Due(int64_t dueMs) {
     Scheduler::Arm(handle_, dueMs + interval_);
     if (!OnTimer) return;
 
-    bool destroyed = false;
-    destroyed_ = &destroyed;
-    inTick_ = true;
-    const bool ok = RunHandler([this] { OnTimer(this); });
-    if (destroyed) return;
-    destroyed_ = nullptr;
-    inTick_ = false;
-    if (!ok) {
+    const std::optional<bool> ok = tick_.Run([this] { OnTimer(this); });
+    if (!ok) return; // the handler deleted the timer
+    if (!*ok) {
         setEnabled(false);
     } else if (deferred_) {
         deferred_ = false;

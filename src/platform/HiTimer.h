@@ -4,6 +4,7 @@
 
 #include "Classes.h"
 #include "Scheduler.h"
+#include "TickRun.h"
 
 #include <cstdint>
 
@@ -33,8 +34,7 @@ private:
     Scheduler::Handle handle_;
     int interval_ = 1000;
     bool enabled_ = false;
-    bool inTick_ = false;
     bool deferred_ = false;   // a tick came due while the handler ran
     int64_t deferredDue_ = 0;
-    bool* destroyed_ = nullptr;  // set while a tick runs, to notice deletion by the handler
+    TickRun tick_;
 };

@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 constexpr size_t kMaxValue = 2047;
@@ -74,8 +78,7 @@ struct Place {
     std::string_view value;              // raw, after '='
 };
 
-// The first section of that name and its first line of that key, as the
-// profile functions take them.
+// The first section of that name and its first line of that key.
 Place locate(std::string_view data, std::string_view section, std::string_view key) {
     Place p;
     bool inSection = false;
@@ -131,9 +134,10 @@ bool storableSection(std::string_view sec) {
 }
 
 // A line break or NUL in a name or value would end its line early and could
-// inject lines of its own.
+// inject lines of its own; a name that begins with '[' would read back as a section.
 bool storable(std::string_view key, std::string_view value) {
-    return !key.empty() && fitsOnOneLine(key) && key.find('=') == std::string_view::npos && fitsOnOneLine(value);
+    return !key.empty() && key.front() != '[' && fitsOnOneLine(key) && key.find('=') == std::string_view::npos &&
+           fitsOnOneLine(value);
 }
 
 // Sets the key in the text; every other line keeps its bytes and its line break.
@@ -160,6 +164,22 @@ void put(std::string& data, std::string_view sec, std::string_view key, std::str
     }
 }
 
+// Decimal with an optional '-', or hexadecimal after "0x"/"0X" (up to 32 bits,
+// as a two's-complement int); nothing else, not even a blank.
+std::optional<int> integerOf(std::string_view v) {
+    const char* end = v.data() + v.size();
+    if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+        uint32_t hex = 0;
+        const auto [at, ec] = std::from_chars(v.data() + 2, end, hex, 16);
+        if (ec != std::errc() || at != end) return std::nullopt;
+        return static_cast<int>(hex);
+    }
+    int dec = 0;
+    const auto [at, ec] = std::from_chars(v.data(), end, dec, 10);
+    if (ec != std::errc() || at != end) return std::nullopt;
+    return dec;
+}
+
 bool readFile(const std::string& path, std::string& data) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -179,13 +199,13 @@ AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& key
     Place p = locate(data, trim(section.str()), trim(key.str()));
     if (!p.keyFound) return def;
     std::string_view v = p.value;
-    // The profile functions hand back a C string: a NUL ends the value.
+    // A NUL ends the value, as it ends a C string.
     v = v.substr(0, v.find('\0'));
     return AnsiString(clip(trim(v), kMaxValue));
 }
 
 int TIniFile::ReadInteger(const AnsiString& section, const AnsiString& key, int def) const {
-    return ReadString(section, key, AnsiString()).ToIntDef(def);
+    return integerOf(ReadString(section, key, AnsiString()).str()).value_or(def);
 }
 
 bool TIniFile::ReadBool(const AnsiString& section, const AnsiString& key, bool def) const {

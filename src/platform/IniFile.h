@@ -1,8 +1,7 @@
-// Settings file in the manner of the Windows profile-file functions: an INI
-// text file in CP932, read and written key by key. CR, LF and CR LF each end
-// a line. Every read re-reads the file; every write rewrites it atomically
-// (temp file in the same folder, then rename), keeping all other lines and
-// their line breaks byte for byte.
+// Settings file: an INI text file in CP932, read and written key by key.
+// CR, LF and CR LF each end a line. Every read re-reads the file; every write
+// rewrites it atomically (temp file in the same folder, then rename), keeping
+// all other lines and their line breaks byte for byte.
 #pragma once
 
 #include "AnsiString.h"
@@ -37,9 +36,9 @@ public:
 
     // Writes several keys of one section with one read and one rewrite of the
     // file. A key whose name or value cannot be stored (a line break or NUL,
-    // an '=' in the name) is left as it was and returned; all others are
-    // written. Throws EInOutError as WriteString does when the file cannot be
-    // written, and then nothing is written.
+    // an '=' in the name or a '[' at its start) is left as it was and
+    // returned; all others are written. Throws EInOutError as WriteString
+    // does when the file cannot be written, and then nothing is written.
     std::vector<AnsiString> WriteStrings(const AnsiString& section, const std::vector<TIniValue>& values);
 
 private:

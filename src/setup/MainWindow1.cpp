@@ -26,7 +26,17 @@ TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     }
     Tracks[1].DoorStep = &DoorStep2;
     Tracks[3].DoorStep = &DoorStep4;
-    // 1. The form description, in stacking order.
+    CreateComponents();
+    // The program folder, without a trailing separator (the root keeps its own).
+    AppDir = ProgramDir();
+    // The door animations of tracks 2 and 4 start at their first step.
+    DoorStep2 = 0;
+    DoorStep4 = 0;
+    StartUpHintsAndClocks();
+}
+
+// The form description, in stacking order.
+void TMainForm1::CreateComponents() {
     setName("MainForm1");
     setCaption("TALVENOR SUBWAY - DRANZEL");
     setBorderStyle(TBorderStyle::bsSingle);
@@ -51,14 +61,6 @@ TMainForm1::TMainForm1(TComponent* Owner) : TForm(Owner) {
     CreateRunningStation();
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-
-    // 2. The program folder, without a trailing separator (the root keeps its own).
-    AppDir = ProgramDir();
-    // 3.
-    DoorStep2 = 0;
-    DoorStep4 = 0;
-    // 4. The train pictures show their type as a hint; 5. the board clocks.
-    StartUpHintsAndClocks();
 }
 
 TMainForm1::~TMainForm1() {
@@ -119,44 +121,61 @@ void TMainForm1::CreateSoundMenu() {
 void TMainForm1::FormShow(TObject* Sender) {
     TIniFile ini(SettingsPath());
     try {
-        // 1. The voice window with its four speech controls.
-        VoiceForm1 = Create<TVoiceForm1>();
-        // 2., 3. The list of installed voices, as the first control enumerates them.
-        VoiceForm1->ComboBox1->Clear();
-        for (int i = 1; i <= VoiceForm1->DirectSS1->EngineCount(); ++i) {
-            VoiceForm1->ComboBox1->Add(VoiceForm1->DirectSS1->VoiceLabel(i));
-        }
-        // 4. The default voice.
-        VoiceForm1->ComboBox1->setItemIndex(VoiceForm1->ComboBox1->IndexOf("L&H TTS3000-1-1041"));
-        // 5.
-        for (TDirectSS* ss : VoiceForm1->Controls()) SelectVoice(ss);
-        // 6. The announcement settings.
-        S02->setChecked(ini.ReadBool(kSection, "S02", S02->Checked()));
-        VoiceForm1->ComboBox1->setItemIndex(ini.ReadInteger(kSection, "VOICE", VoiceForm1->ComboBox1->ItemIndex()));
-        S04->setChecked(ini.ReadBool(kSection, "LANGUAGE_J", S04->Checked()));
-        S05->setChecked(ini.ReadBool(kSection, "LANGUAGE_E", S05->Checked()));
+        SetUpVoices();
+        ReadAnnouncementSettings(ini);
     } catch (...) {
-        // The speech engine is missing: announcements stay off for this run.
-        MessageBeep();
-        ShowMessageBox(SJ("音声合成エンジン'Microsoft Direct Text-To-Speech'がインストールされていません。") + "\n\n " +
-                           SJ("※[ホームアナウンス]は流れません。"),
-                       Application ? Application->Title() : AnsiString());
-        for (TMenuItem* item : {S02, S04, S05}) {
-            item->setChecked(false);
-            item->setEnabled(false);
-        }
-        if (ConfirmYesNo(SJ("'Text-To-Speech'をダウンロードしますか？"), Application ? Application->Title() : AnsiString()))
-            ShellOpen(addresses::kSpeechEngineDownload);
+        GoWithoutSpeech();
     }
     BindTimetableMemos(*this);
-    // 7. The station query with all station rows.
-    DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
-    // 8. The saved station and the sound switch.
+    OpenStationQuery();
+    ReadSavedStation(ini);
+    // Loads the saved station.
+    Button0Click(Sender);
+}
+
+// The voice window with its four speech controls; the list of installed
+// voices, as the first control enumerates them; the default voice, selected
+// on every control.
+void TMainForm1::SetUpVoices() {
+    VoiceForm1 = Create<TVoiceForm1>();
+    VoiceForm1->ComboBox1->Clear();
+    for (int i = 1; i <= VoiceForm1->DirectSS1->EngineCount(); ++i) {
+        VoiceForm1->ComboBox1->Add(VoiceForm1->DirectSS1->VoiceLabel(i));
+    }
+    VoiceForm1->ComboBox1->setItemIndex(VoiceForm1->ComboBox1->IndexOf("L&H TTS3000-1-1041"));
+    for (TDirectSS* ss : VoiceForm1->Controls()) SelectVoice(ss);
+}
+
+// The announcement switch, the voice and the languages as saved.
+void TMainForm1::ReadAnnouncementSettings(const TIniFile& ini) {
+    S02->setChecked(ini.ReadBool(kSection, "S02", S02->Checked()));
+    VoiceForm1->ComboBox1->setItemIndex(ini.ReadInteger(kSection, "VOICE", VoiceForm1->ComboBox1->ItemIndex()));
+    S04->setChecked(ini.ReadBool(kSection, "LANGUAGE_J", S04->Checked()));
+    S05->setChecked(ini.ReadBool(kSection, "LANGUAGE_E", S05->Checked()));
+}
+
+// The speech engine is missing: announcements stay off for this run.
+void TMainForm1::GoWithoutSpeech() {
+    MessageBeep();
+    ShowMessageBox(SJ("音声合成エンジン'Microsoft Direct Text-To-Speech'がインストールされていません。") + "\n\n " +
+                       SJ("※[ホームアナウンス]は流れません。"),
+                   Application ? Application->Title() : AnsiString());
+    for (TMenuItem* item : {S02, S04, S05}) {
+        item->setChecked(false);
+        item->setEnabled(false);
+    }
+    if (ConfirmYesNo(SJ("'Text-To-Speech'をダウンロードしますか？"), Application ? Application->Title() : AnsiString()))
+        ShellOpen(addresses::kSpeechEngineDownload);
+}
+
+// The station query with all station rows.
+void TMainForm1::OpenStationQuery() { DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid"); }
+
+// The saved station and the sound switch.
+void TMainForm1::ReadSavedStation(const TIniFile& ini) {
     NowRosen = ini.ReadString(kSection, "NOW_ROSEN", NowRosen);
     NowEki = ini.ReadString(kSection, "NOW_EKI", NowEki);
     S01->setChecked(ini.ReadBool(kSection, "S01", S01->Checked()));
-    // 9. Load the saved station.
-    Button0Click(Sender);
 }
 
 void TMainForm1::FormClose(TObject* Sender, TCloseAction& Action) {

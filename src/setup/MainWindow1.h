@@ -205,23 +205,6 @@ public:
     std::array<TrackControls, 4> Tracks;
     TrackControls& Track(int n) { return Tracks[n - 1]; } // n = 1..4
 
-    // Per-track access to the numbered components and members (track n = 1..4).
-    bool& RunsRight(int n) { return *Track(n).RunsRight; }
-    bool& NoPassing(int n) { return *Track(n).NoPassing; }
-    TPanel* TrackSignOf(int n) { return Track(n).Sign; }
-    TShape* TrackSignShape(int n) { return Track(n).SignShape; }
-    TLabel* TrackSignLabel(int n, int k) { return Track(n).SignLabels[k - 1]; } // k = 1..4
-    TPanel* BoardOf(int n) { return Track(n).Board; }
-    // k = 2 clock, 3 next train, 4 train after next
-    TLabel* BoardLabel(int n, int k) { return Track(n).BoardLabels[k - 2]; }
-    TShape* RailOf(int n) { return Track(n).Rail; }
-    TdxfPictureButton* TrainOf(int n) { return Track(n).Train; }
-    TLMDHiTimer* TrainTimerOf(int n) { return Track(n).Timer; }
-    // MediaPlayer1..MediaPlayer8 (k = 1..8): 1..4 are the tracks' first players, 5..8 their second.
-    TMediaPlayer* PlayerOf(int k) { return Track((k - 1) % 4 + 1).Players[(k - 1) / 4]; }
-    TDBMemo* TimetableMemoOf(int n) { return Track(n).Memo; }
-    TdxfOutlookGroup* TimetablePageOf(int n) { return Track(n).Page; }
-    TClearPanel* HomeOf(int n) { return Track(n).Home; }
     void RunVoice(int n, TObject* Sender); // Voice1Click..Voice4Click
 
     // The settings file beside the program.
@@ -243,9 +226,17 @@ private:
     void OpenTrainTypes();
     void ShowCurrentStationPhotos();
 
+    // The steps of FormShow, in the order it runs them.
+    void SetUpVoices();
+    void ReadAnnouncementSettings(const TIniFile& ini);
+    void GoWithoutSpeech();
+    void OpenStationQuery();
+    void ReadSavedStation(const TIniFile& ini);
+
     void StartUpHintsAndClocks();
     void CloseSoundsAndMotion();
     // The form description, one piece per area, in stacking order.
+    void CreateComponents();
     void CreateFrame();
     void CreateTrackSigns();
     void CreateStationSign();

@@ -122,19 +122,19 @@ void TMainForm1::ApplyPlatformLayout() {
         const Layout& row = kLayouts[r];
         Home01->Show();
         Home02->setVisible(row.home2);
-        for (int n = 1; n <= 4; ++n) RailOf(n)->setVisible(row.shown[n - 1]);
-        for (int n = 1; n <= 4; ++n) TrainOf(n)->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n) Track(n).Rail->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n) Track(n).Train->setVisible(row.shown[n - 1]);
         for (int n = 1; n <= 4; ++n)
-            if (row.runsRight[n - 1]) RunsRight(n) = *row.runsRight[n - 1];
-        for (int n = 1; n <= 4; ++n) TrackSignOf(n)->setVisible(row.shown[n - 1]);
-        for (int n = 1; n <= 4; ++n) BoardOf(n)->setVisible(row.shown[n - 1]);
+            if (row.runsRight[n - 1]) *Track(n).RunsRight = *row.runsRight[n - 1];
+        for (int n = 1; n <= 4; ++n) Track(n).Sign->setVisible(row.shown[n - 1]);
+        for (int n = 1; n <= 4; ++n) Track(n).Board->setVisible(row.shown[n - 1]);
         const AnsiString lineName = q->FieldAsString("ROSEN_J") + " " + q->FieldAsString("ROSEN_E");
         for (int i = 0; i < row.labelCount; ++i) {
             const LabelSet& l = row.labels[i];
             const AnsiString k = IntToStr(l.set);
-            TrackSignLabel(l.sign, 1)->setCaption(lineName);
-            TrackSignLabel(l.sign, 2)->setCaption(q->FieldAsString("HOMEN" + k));
-            TrackSignLabel(l.sign, 3)->setCaption(q->FieldAsString("NORIBA" + k));
+            Track(l.sign).SignLabels[0]->setCaption(lineName);
+            Track(l.sign).SignLabels[1]->setCaption(q->FieldAsString("HOMEN" + k));
+            Track(l.sign).SignLabels[2]->setCaption(q->FieldAsString("NORIBA" + k));
         }
         return;
     }
@@ -142,9 +142,9 @@ void TMainForm1::ApplyPlatformLayout() {
 
 void TMainForm1::SetTimetableCaptions() {
     for (int n = 1; n <= 4; ++n) {
-        TdxfOutlookGroup* page = TimetablePageOf(n);
-        if (TrackSignOf(n)->Visible())
-            page->setCaption(SJ("時刻表(") + TrackSignLabel(n, 3)->Caption() + SJ("番線)"));
+        TdxfOutlookGroup* page = Track(n).Page;
+        if (Track(n).Sign->Visible())
+            page->setCaption(SJ("時刻表(") + Track(n).SignLabels[2]->Caption() + SJ("番線)"));
         else
             page->setCaption("-");
     }

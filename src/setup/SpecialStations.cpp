@@ -103,7 +103,7 @@ bool Applies(const SpecialStationRule& rule, const AnsiString& eki, const AnsiSt
 void Apply(TMainForm1& f, const SpecialStationRule& rule) {
     for (const auto& [n, line] : rule.trainQueries)
         DataForm1->TrainQueryOf(n)->Run("SELECT * FROM Train WHERE ROSEN_J = ? ORDER BY rowid", {line});
-    if (rule.blackRail) f.RailOf(rule.blackRail)->setPenColor(clBlack);
+    if (rule.blackRail) f.Track(rule.blackRail).Rail->setPenColor(clBlack);
     if (rule.neighbour) {
         const NeighbourText& s = *rule.neighbour;
         (f.*s.japanese)->setFontColor(kNotClickable);
@@ -114,12 +114,12 @@ void Apply(TMainForm1& f, const SpecialStationRule& rule) {
     if (rule.signs)
         for (int n = 1; n <= 4; ++n) {
             const SignText& t = (*rule.signs)[n - 1];
-            f.TrackSignLabel(n, 1)->setCaption(t.line);
-            f.TrackSignLabel(n, 2)->setCaption(t.direction);
-            f.TrackSignLabel(n, 3)->setCaption(t.number);
+            f.Track(n).SignLabels[0]->setCaption(t.line);
+            f.Track(n).SignLabels[1]->setCaption(t.direction);
+            f.Track(n).SignLabels[2]->setCaption(t.number);
         }
-    for (const auto& [n, right] : rule.runsRight) f.RunsRight(n) = right;
-    if (rule.hiddenBoard) f.BoardOf(rule.hiddenBoard)->Hide();
+    for (const auto& [n, right] : rule.runsRight) *f.Track(n).RunsRight = right;
+    if (rule.hiddenBoard) f.Track(rule.hiddenBoard).Board->Hide();
 }
 
 } // namespace

@@ -35,7 +35,7 @@ AnsiString LegendText(const AnsiString& item) { return item.SubString(4, item.Le
 void TMainForm1::BuildStopSchedule(int n) {
     TStringList* schedule = DataForm1->StopScheduleOf(n);
     schedule->Clear();
-    TDBMemo* text = TimetableMemoOf(n);
+    TDBMemo* text = Track(n).Memo;
     const std::vector<AnsiString> legend = SplitCommaList(text->Line(0));
     const int lines = text->LineCount();
     for (int l = 2; l < lines; ++l) {
@@ -60,8 +60,8 @@ void TMainForm1::BuildStopSchedule(int n) {
 }
 
 void TMainForm1::FillDepartureBoard(int n) {
-    TLabel* next = BoardLabel(n, 3);
-    TLabel* after = BoardLabel(n, 4);
+    TLabel* next = Track(n).BoardLabels[1];
+    TLabel* after = Track(n).BoardLabels[2];
     next->setTag(0);
     next->setVisible(true);
     next->setCaption("");

@@ -24,9 +24,9 @@ struct TrackControls {
     TClearPanel* Home = nullptr;            // Home01 for tracks 1, 2; Home02 for tracks 3, 4
     TPanel* Sign = nullptr;                 // Info0n
     TShape* SignShape = nullptr;            // Info0n_00
-    std::array<TLabel*, 4> SignLabels{};    // Info0n_01..Info0n_04
+    std::array<TLabel*, 4> SignLabels{};    // [0..3]: Info0n_01..Info0n_04 (line, direction, track number, "のりば")
     TPanel* Board = nullptr;                // Info05..Info08
-    std::array<TLabel*, 3> BoardLabels{};   // _2 clock, _3 next train, _4 train after next
+    std::array<TLabel*, 3> BoardLabels{};   // [0] clock _2, [1] next train _3, [2] train after next _4
     std::array<TMediaPlayer*, 2> Players{}; // MediaPlayer n and MediaPlayer n + 4
     TDBMemo* Memo = nullptr;                // DBMemo n
     TdxfOutlookGroup* Page = nullptr;       // OutlookGroup2_n

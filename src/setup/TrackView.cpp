@@ -116,7 +116,7 @@ void TMainForm1::CreateTimetablePages() {
 
 void BindTimetableMemos(TMainForm1& f) {
     if (!DataForm1) return;
-    for (int n = 1; n <= 4; ++n) f.TimetableMemoOf(n)->setDataSource(DataForm1->DataSource0);
+    for (int n = 1; n <= 4; ++n) f.Track(n).Memo->setDataSource(DataForm1->DataSource0);
 }
 
 void SetTrackPanelWidth(TMainForm1& f, int width) {

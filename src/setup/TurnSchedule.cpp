@@ -39,7 +39,7 @@ void TMainForm1::BuildTurnSchedules() {
         if (stations->MoveBy(direction) == 0) return; // no station beyond a line end
         try {
             if (IsTrack(CyakuTrack)) {
-                TDBMemo* text = TimetableMemoOf(CyakuTrack);
+                TDBMemo* text = Track(CyakuTrack).Memo;
                 const int lines = text->LineCount();
                 for (int l = 2; l < lines; ++l) {
                     const std::vector<AnsiString> items = SplitCommaList(text->Line(l));
