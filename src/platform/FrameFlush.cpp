@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -139,6 +140,17 @@ Flush& Flush::flush() {
 
 Flush& flush() { return Flush::flush(); }
 
+// Whether any of r (in w's parent's coordinates) lies inside every ancestor
+// of w up to its window: elsewhere nothing of w can be painted.
+bool InSight(const QWidget* w, QRect r) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= p->rect();
+        if (r.isEmpty() || p->isWindow()) break;
+        r.translate(p->pos());
+    }
+    return !r.isEmpty();
+}
+
 } // namespace
 
 void FrameFlush::Move(QWidget* w, int x, int y) {
@@ -149,8 +161,9 @@ void FrameFlush::Move(QWidget* w, int x, int y) {
     Flush& f = flush();
     f.Init();
     auto it = std::find_if(f.moves.begin(), f.moves.end(), [w](const Pending& p) { return p.widget == w; });
-    if (f.WasShown(w)) {
-        // Not painted since it was shown: it goes to its place before it is seen.
+    if (f.WasShown(w) || (!InSight(w, w->geometry()) && !InSight(w, QRect(QPoint(x, y), w->size())))) {
+        // Not painted since it was shown, or out of sight from and to: it
+        // goes to its place before it can be seen, with no frame to wait for.
         if (it != f.moves.end()) f.moves.erase(it);
         w->move(x, y);
         return;
