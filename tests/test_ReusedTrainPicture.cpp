@@ -52,9 +52,10 @@ TEST_F(ReusedTrainPicture, NeverShowsAtItsOldPlace) {
     Run(3000);
     ASSERT_FALSE(form->TrainTimerOf(1)->Enabled());
     const int old = train->Left();
-    // A train coming in on track 3 keeps the window painting every frame.
-    form->DispatchTrain(3, false);
-    form->TrainOf(3)->setLeft(StopLeftOf(3) - 1000);
+    // A train passing in sight on track 3 keeps the window painting every frame.
+    form->NoPassing3 = false;
+    form->DispatchTrain(3, true);
+    form->TrainOf(3)->setLeft(0);
     Run(50);
 
     PaintLog log;
@@ -64,27 +65,36 @@ TEST_F(ReusedTrainPicture, NeverShowsAtItsOldPlace) {
     ASSERT_FALSE(log.paints.empty()) << "the standing train is not painted";
     ASSERT_EQ(log.paints.back().second, old);
 
-    // The next train of the track is dispatched at a timer tick, between frames.
-    for (int delay : {3, 7, 12}) {
+    // The next train of the track is dispatched at a timer tick, at each
+    // phase of the frames.
+    int held = 0; // dispatches whose wake-up ended with a move waiting for the next frame
+    for (int delay = 1; delay <= 16; ++delay) {
         SCOPED_TRACE(delay);
         TLMDHiTimer dispatch;
         dispatch.setInterval(delay);
+        int64_t dispatchedAt = 0;
         dispatch.OnTimer = [&](TObject*) {
             dispatch.setEnabled(false);
             form->DispatchTrain(1, false);
+            dispatchedAt = Scheduler::Now();
         };
         log.paints.clear();
         dispatch.setEnabled(true);
-        Run(200);
+        Run(delay);
+        ASSERT_FALSE(dispatch.Enabled());
+        if (form->TrainOf(3)->Widget()->x() != form->TrainOf(3)->Left()) ++held;
+        Run(100);
         ASSERT_TRUE(errors.empty()) << errors.front();
         EXPECT_NE(train->Left(), old);
-        for (const auto& [at, x] : log.paints) EXPECT_NE(x, old) << "shown at its old place at " << at << " ms";
+        for (const auto& [at, x] : log.paints)
+            EXPECT_FALSE(at >= dispatchedAt && x == old) << "shown at its old place at " << at << " ms";
         // Back to the platform for the next round.
         form->TrainTimerOf(1)->setEnabled(false);
         train->setLeft(old);
         train->Invalidate();
-        Run(50);
+        Run(20);
     }
+    EXPECT_GT(held, 0) << "no dispatch came between frames";
 }
 
 } // namespace
