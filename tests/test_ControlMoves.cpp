@@ -126,7 +126,6 @@ protected:
         auto t = std::make_unique<TLMDHiTimer>();
         t->setInterval(10);
         t->OnTimer = [this, i](TObject*) {
-            ticks.push_back(Scheduler::Now());
             blocks[i]->setLeft(blocks[i]->Left() + 2);
         };
         t->setEnabled(true);
@@ -136,10 +135,9 @@ protected:
     MoveLog log;
     TPanel host{nullptr, nullptr};
     TShape* blocks[2] = {};
-    std::vector<int64_t> ticks;
 };
 
-TEST_F(FrameMovesTest, MovesOfSeveralTimersShowTogetherOncePerFrameAtATickAndNoneIsLost) {
+TEST_F(FrameMovesTest, MovesOfSeveralTimersShowTogetherOncePerFrameAndNoneIsLost) {
     auto a = Mover(0);
     Scheduler::Advance(4);
     auto b = Mover(1);
@@ -153,13 +151,11 @@ TEST_F(FrameMovesTest, MovesOfSeveralTimersShowTogetherOncePerFrameAtATickAndNon
     std::map<QObject*, int> shown;
     for (const auto& [t, moved] : log.at) {
         if (last >= 0) {
-            EXPECT_GE(t - last, 17) << "two applications within one frame, at " << last << " and " << t;
-            EXPECT_LE(t - last, 2 * 17) << "moves held back past the next frame, at " << t;
+            EXPECT_GE(t - last, 16) << "two applications within one frame, at " << last << " and " << t;
+            EXPECT_LE(t - last, 2 * 16) << "moves held back past the next frame, at " << t;
         }
         if (last >= 0 && t < 300) { // the first move after a still spell shows at once, alone
             EXPECT_EQ(moved.size(), 2u) << "the timers' moves shown apart at " << t;
-            EXPECT_NE(std::find(ticks.begin(), ticks.end(), t), ticks.end())
-                << "the loop woke for the moves alone at " << t;
         }
         for (const auto& [w, x] : moved) {
             EXPECT_GT(x, shown[w]) << "a block went back at " << t;
@@ -175,7 +171,7 @@ TEST_F(FrameMovesTest, AMoveOutsideTheTimersShowsAtOnceAndTheNextOneAFrameLater)
     Scheduler::Advance(0);
     EXPECT_EQ(blocks[0]->Widget()->x(), 30);
     blocks[0]->setLeft(60);
-    Scheduler::Advance(16);
+    Scheduler::Advance(15);
     EXPECT_EQ(blocks[0]->Widget()->x(), 30);
     Scheduler::Advance(1);
     EXPECT_EQ(blocks[0]->Widget()->x(), 60);

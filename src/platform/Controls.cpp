@@ -56,7 +56,9 @@ void TControl::setVisible(bool v) {
     visible_ = v;
     if (!impl_->widget) return;
     FrameFlush::Apply(impl_->widget);
+    const bool appears = v && impl_->widget->isHidden();
     impl_->widget->setVisible(v);
+    if (appears) FrameFlush::Shown(impl_->widget);
 }
 
 void TControl::setEnabled(bool e) {

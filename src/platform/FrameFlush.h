@@ -1,6 +1,7 @@
 // Moves of child widgets, applied together at most once per display frame:
-// however many timers move controls, the window is repainted once a frame.
-// A control keeps its new geometry at once; only the widget waits.
+// however many timers move controls, the window is repainted once a frame,
+// and no move waits longer than a frame. A control keeps its new geometry at
+// once; only the widget waits.
 #pragma once
 
 class QWidget;
@@ -16,7 +17,10 @@ void Apply(QWidget* w);
 void ApplyAll();
 // Drops w's pending move (w changes its size or goes away).
 void Forget(QWidget* w);
-// Drops every pending move and the time of the last frame, as at the start.
+// w has just been shown: until the window paints, its moves apply at once,
+// so that it is never seen at the place it had before.
+void Shown(QWidget* w);
+// Back to the state at start: no pending moves, no frame applied yet.
 void Reset();
 
 } // namespace FrameFlush

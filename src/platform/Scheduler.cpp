@@ -47,6 +47,7 @@ struct Core {
     QTimer* host = nullptr;  // real mode only; never deleted (lives as long as the program)
     int64_t hostDue = 0;
     int runDepth = 0;            // runs in progress (a handler's message loop nests them)
+    int64_t runTime = 0;         // due time of the latest tick run
     void (*runEnd)() = nullptr;
 
     bool Stale(const Entry& e) const {
@@ -95,6 +96,7 @@ struct Core {
             if (isVirtual && ran && e.due > runDue) EndRun();
             ran = true;
             runDue = e.due;
+            runTime = e.due;
             Cell& s = cells[e.slot];
             s.armed = false;
             --armedCount;
@@ -170,6 +172,7 @@ void Scheduler::UseVirtual() {
     const int64_t old = Now();
     c.isVirtual = true;
     c.virtualNow = 0;
+    c.runTime = 0;
     if (c.host) c.host->stop();
     std::erase_if(c.heap, [&c](const Entry& e) { return c.Stale(e); });
     for (Entry& e : c.heap) e.due = std::max<int64_t>(0, e.due - old);
@@ -251,6 +254,8 @@ int64_t Scheduler::NextDue() {
 }
 
 bool Scheduler::InRun() { return core().runDepth > 0; }
+
+int64_t Scheduler::RunTime() { return core().runTime; }
 
 void Scheduler::SetRunEnd(void (*hook)()) { core().runEnd = hook; }
 

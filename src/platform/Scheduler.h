@@ -54,6 +54,9 @@ public:
     static int64_t NextDue();
     // True while the ticks of a run are being handled.
     static bool InRun();
+    // The due time of the latest tick of the current or last run: the time
+    // the run stands for, whatever the delay of the wake-up (real mode).
+    static int64_t RunTime();
     // Called after each run of due ticks: in real mode once per wake-up, in
     // virtual mode once per due time. One hook for the program (the frame flush).
     static void SetRunEnd(void (*hook)());
