@@ -9,7 +9,7 @@
 namespace {
 
 FileCache<QImage>& Decodes() {
-    static FileCache<QImage> cache(64 << 20, 512);
+    static FileCache<QImage> cache;
     return cache;
 }
 

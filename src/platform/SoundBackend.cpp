@@ -66,6 +66,10 @@ Mix_Chunk* loadWav(const std::string& utf8Path) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
     if (memory) SDL_RWclose(memory);
+    // The mixer converts in a buffer several times the sound's length and
+    // keeps all of it: hold only the sound.
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
     return chunk;
 }
 
@@ -78,10 +82,8 @@ SharedChunk loadSharedWav(const std::string& utf8Path) {
     return chunk ? SharedChunk(chunk, Mix_FreeChunk) : nullptr;
 }
 
-// Loaded sounds kept for playing again: about six minutes of stereo sound,
-// room for every train and door sound of the shipped network.
-constexpr std::size_t kKeptBytes = 64u << 20;
-constexpr std::size_t kKeptFiles = 256;
+// What a loaded sound holds: its samples and its header.
+std::size_t bytesOf(const SharedChunk& c) { return c ? c->alen + sizeof(Mix_Chunk) : 0; }
 
 class SdlSoundBackend : public SoundBackend {
 public:
@@ -95,9 +97,7 @@ public:
         if (!AudioDevice::Open())
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        SharedChunk chunk = kept_.Get(
-            utf8Path, [&] { return loadSharedWav(utf8Path); },
-            [](const SharedChunk& c) { return c ? static_cast<std::size_t>(c->alen) : 0; });
+        SharedChunk chunk = kept_.Get(utf8Path, [&] { return loadSharedWav(utf8Path); }, bytesOf);
         const std::string why = chunk ? std::string() : Mix_GetError();
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
@@ -124,7 +124,7 @@ public:
 
 private:
     SharedChunk chunks_[AudioDevice::kPlayerChannels];
-    FileCache<SharedChunk> kept_{kKeptBytes, kKeptFiles};
+    FileCache<SharedChunk> kept_;
 };
 
 SdlSoundBackend& sdlBackend() {

@@ -1,6 +1,6 @@
 #include "TextInk.h"
+#include "BoundedCache.h"
 
-#include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -39,11 +39,11 @@ QRect ScannedInkRect(const QFont& font, const QString& text) {
 QRect InkRect(const QFont& font, const QString& text) {
     if (text.isEmpty()) return QRect();
     // Boards, signs and the fitting of labels use a few thousand font and text pairs.
-    static QCache<QString, QRect> cache(8192);
+    static BoundedCache<QString, QRect> cache;
     const QString key = font.key() + QChar(0x1F) + QString::number(font.pixelSize()) + QChar(0x1F) +
                         QString::number(font.stretch()) + QChar(0x1F) + text;
-    if (const QRect* r = cache.object(key)) return *r;
+    if (const QRect* r = cache.Find(key)) return *r;
     const QRect r = ScannedInkRect(font, text);
-    cache.insert(key, new QRect(r));
+    cache.Keep(key, r, static_cast<std::size_t>(key.capacity()) * sizeof(QChar));
     return r;
 }
