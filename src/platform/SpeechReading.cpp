@@ -110,5 +110,9 @@ std::string JapaneseReading(const std::string& utf8) {
         if (reading.empty() || reading == "*") appendUnread(out, surface);
         else out.append(reading);
     }
+    // Held between texts, the pages of the dictionary that readings touch
+    // stay resident (some 16 MB within minutes at a busy station); mapped
+    // again for the next text they cost a millisecond or two.
+    tagger.reset();
     return out;
 }

@@ -7,7 +7,8 @@
 
 #include <string>
 
-// Loads the dictionary once; throws Exception when MeCab cannot start.
+// Loads the dictionary (each reading loads it again and lets it go);
+// throws Exception when MeCab cannot start.
 void StartJapaneseReading();
 
 // UTF-8 in, UTF-8 out, e.g. "次は、中央駅です。" -> "ツギワ、チューオーエキデス。".
