@@ -35,11 +35,9 @@ using PreparedCache = BoundedCache<PreparedKey, Prepared, PreparedKeyHash>;
 void ForgetPrepared();
 
 PreparedCache& PreparedPictures() {
-    static PreparedCache& cache = [] () -> PreparedCache& {
-        qAddPostRoutine(ForgetPrepared); // pixmaps go before the application does
-        static PreparedCache c;
-        return c;
-    }();
+    static PreparedCache cache;
+    static const bool forgetsFirst = (qAddPostRoutine(ForgetPrepared), true); // pixmaps go before the application does
+    (void)forgetsFirst;
     return cache;
 }
 
