@@ -58,15 +58,14 @@ TEST(SpeechCache, ATextSpokenAgainIsTheSameSoundWithoutASecondSynthesis) {
     const AudioDevice::Format stereo{44100, 0x8010 /* AUDIO_S16LSB */, 2};
     const AudioDevice::Format mono{44100, 0x8010, 1};
     const std::wstring text = L"まもなく、1番線に電車が参ります。";
-    SpeechCache cache(32 << 20, 64);
+    SpeechCache cache;
     int made = 0;
     std::vector<std::uint8_t> lastMade;
     auto speak = [&](const std::wstring& t, const std::string& voice, const AudioDevice::Format& f) {
-        return *cache.Get(voice, t, f, [&] {
-            ++made;
-            lastMade = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(t, voice), f);
-            return lastMade;
-        });
+        if (SpeechCache::Bytes kept = cache.Find(voice, t, f)) return *kept;
+        ++made;
+        lastMade = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(t, voice), f);
+        return *cache.Keep(voice, t, f, lastMade);
     };
 
     const auto first = speak(text, "ja", stereo);
@@ -95,16 +94,11 @@ TEST(SpeechCache, ATextSpokenAgainIsTheSameSoundWithoutASecondSynthesis) {
 
 TEST(SpeechCache, NothingIsKeptForATextThatCouldNotBeSpoken) {
     const AudioDevice::Format f{44100, 0x8010, 2};
-    SpeechCache cache(1 << 20, 8);
-    int made = 0;
-    EXPECT_THROW(cache.Get("ja", L"駅", f, [&]() -> std::vector<std::uint8_t> {
-        ++made;
-        throw std::runtime_error("no voice");
-    }), std::runtime_error);
-    EXPECT_TRUE(cache.Get("ja", L"駅", f, [&] { ++made; return std::vector<std::uint8_t>{}; })->empty());
-    EXPECT_EQ(*cache.Get("ja", L"駅", f, [&] { ++made; return std::vector<std::uint8_t>{1, 2}; }),
-              (std::vector<std::uint8_t>{1, 2}));
-    EXPECT_EQ(made, 3);
+    SpeechCache cache;
+    EXPECT_TRUE(cache.Keep("ja", L"駅", f, {})->empty());
+    EXPECT_EQ(cache.Find("ja", L"駅", f), nullptr);
+    EXPECT_EQ(*cache.Keep("ja", L"駅", f, {1, 2}), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(*cache.Find("ja", L"駅", f), (std::vector<std::uint8_t>{1, 2}));
 }
 
 TEST(DirectSSSpeech, SpeakReturnsAtOnceAndAControlSpeaksItsTextsOneAfterTheOther) {

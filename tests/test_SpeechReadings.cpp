@@ -11,10 +11,28 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <set>
 
 namespace {
+
+// Whether the process maps a file whose path contains `part`.
+bool Mapped(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Between texts the dictionary is not mapped, so its pages do not stay
+// resident; each reading is as good as the first.
+TEST(SpeechReading, TheDictionaryIsLetGoAfterEachText) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(JapaneseReading("虹ヶ浦"), "ニジガウラ");
+        EXPECT_FALSE(Mapped("/sys.dic"));
+    }
+}
 
 TEST(SpeechReading, SmallKeAndKaInNamesAndYukiAfterADestination) {
     const struct {

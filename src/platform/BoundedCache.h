@@ -1,33 +1,40 @@
-// Values kept under a key, bounded in bytes and in count: the least recently
-// used go first. Not thread-safe: the owner guards it when it is shared.
+// Values kept under a key within the program's one cache budget
+// (CacheBudget): each entry counts the bytes its value holds and its own
+// bookkeeping, and the least recently used entries of all caches go first.
+// Main thread only.
 #pragma once
 
+#include "CacheBudget.h"
+
 #include <cstddef>
-#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
 template <class Key, class T, class Hash = std::hash<Key>>
-class BoundedCache {
+class BoundedCache : public CacheBudget::Member {
 public:
-    BoundedCache(std::size_t maxBytes, std::size_t maxCount) : maxBytes_(maxBytes), maxCount_(maxCount) {}
+    BoundedCache() = default;
+    ~BoundedCache() override { Clear(); }
 
     // The value kept under key, marked as just used; null when none is kept.
     T* Find(const Key& key) {
         auto it = kept_.find(key);
         if (it == kept_.end()) return nullptr;
-        it->second.used = ++clock_;
+        Touch(it->second.ticket);
         return &it->second.value;
     }
 
-    // Keeps value under key in place of what was kept there. A value of 0
-    // bytes (a failure) or of more than the whole budget is not kept.
+    // Keeps value, holding `bytes` beyond its own object, under key in place
+    // of what was kept there. A value of 0 bytes (a failure) or of more than
+    // the whole budget is not kept.
     void Keep(const Key& key, T value, std::size_t bytes) {
         Erase(key);
-        if (bytes == 0 || bytes > maxBytes_) return;
-        makeRoom(bytes);
-        bytes_ += bytes;
-        kept_.emplace(key, Kept{std::move(value), bytes, ++clock_});
+        if (bytes == 0) return;
+        bytes += kEntryBytes;
+        if (!MakeRoom(bytes)) return;
+        auto it = kept_.emplace(key, Kept{std::move(value), {}}).first;
+        it->second.ticket = Add(&it->first, bytes);
     }
 
     void Erase(const Key& key) {
@@ -37,35 +44,30 @@ public:
 
     // Lets go of every kept value.
     void Clear() {
-        kept_.clear();
-        bytes_ = 0;
+        while (!kept_.empty()) drop(kept_.begin());
     }
+
+    std::size_t Count() const { return kept_.size(); }
 
 private:
     struct Kept {
         T value;
-        std::size_t bytes;
-        std::uint64_t used; // when it was last asked for
+        Ticket ticket;
     };
     using Map = std::unordered_map<Key, Kept, Hash>;
 
+    // A map node with its bucket slot, and the entry's place in the budget's order.
+    static constexpr std::size_t kEntryBytes = sizeof(typename Map::value_type) + 3 * sizeof(void*) +
+                                               sizeof(CacheBudget::Charge) + 2 * sizeof(void*);
+
     void drop(typename Map::iterator it) {
-        bytes_ -= it->second.bytes;
+        Remove(it->second.ticket);
+        [[maybe_unused]] T gone = std::move(it->second.value); // let go after the entry is out
         kept_.erase(it);
     }
 
-    // Drops the least recently used until one of `incoming` bytes fits.
-    void makeRoom(std::size_t incoming) {
-        while (!kept_.empty() && (kept_.size() >= maxCount_ || bytes_ + incoming > maxBytes_)) {
-            auto oldest = kept_.begin();
-            for (auto it = kept_.begin(); it != kept_.end(); ++it)
-                if (it->second.used < oldest->second.used) oldest = it;
-            drop(oldest);
-        }
-    }
+    void Evict(const void* entry) override { Erase(*static_cast<const Key*>(entry)); }
+    void EvictAll() override { Clear(); }
 
-    const std::size_t maxBytes_, maxCount_;
     Map kept_;
-    std::size_t bytes_ = 0;
-    std::uint64_t clock_ = 0;
 };

@@ -1,10 +1,11 @@
 #include "ColourKey.h"
+#include "BoundedCache.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
 
 #include <cstddef>
-#include <deque>
+#include <utility>
 
 QPixmap ColourKeyed(const QImage& picture, std::optional<QRgb> key) {
     if (picture.isNull()) return QPixmap();
@@ -21,40 +22,41 @@ namespace {
 
 struct Prepared {
     QImage picture; // held, so that its cache key cannot come back for another picture
-    std::optional<QRgb> key;
     QPixmap keyed;
 };
 
-constexpr std::size_t kMaxPrepared = 256;
-constexpr qint64 kMaxPreparedBytes = 64 << 20;
+// A picture's cache key and its key colour (or none).
+using PreparedKey = std::pair<qint64, qint64>;
+struct PreparedKeyHash {
+    std::size_t operator()(const PreparedKey& k) const { return qHash(k.first) ^ (qHash(k.second) << 1); }
+};
+using PreparedCache = BoundedCache<PreparedKey, Prepared, PreparedKeyHash>;
 
-std::deque<Prepared>& PreparedPictures() {
-    static std::deque<Prepared> cache = [] {
-        qAddPostRoutine(ForgetPreparedColourKeyed); // pixmaps go before the application does
-        return std::deque<Prepared>();
-    }();
+void ForgetPrepared();
+
+PreparedCache& PreparedPictures() {
+    static PreparedCache cache;
+    static const bool forgetsFirst = (qAddPostRoutine(ForgetPrepared), true); // pixmaps go before the application does
+    (void)forgetsFirst;
     return cache;
 }
 
-qint64 BytesOf(const Prepared& p) { return p.picture.sizeInBytes() + qint64(p.keyed.width()) * p.keyed.height() * 4; }
+void ForgetPrepared() { PreparedPictures().Clear(); }
+
+std::size_t BytesOf(const Prepared& p) {
+    return static_cast<std::size_t>(p.picture.sizeInBytes() +
+                                    qint64(p.keyed.width()) * p.keyed.height() * p.keyed.depth() / 8);
+}
 
 } // namespace
 
-void ForgetPreparedColourKeyed() { PreparedPictures().clear(); }
-
 QPixmap PreparedColourKeyed(const QImage& picture, std::optional<QRgb> key) {
     if (picture.isNull()) return QPixmap();
-    if (key) *key &= 0xFFFFFFu;
+    const PreparedKey k{picture.cacheKey(), key ? qint64(*key & 0xFFFFFFu) : -1};
     auto& cache = PreparedPictures();
-    for (const Prepared& p : cache)
-        if (p.picture.cacheKey() == picture.cacheKey() && p.key == key) return p.keyed;
-    Prepared made{picture, key, ColourKeyed(picture, key)};
-    qint64 bytes = BytesOf(made);
-    for (const Prepared& p : cache) bytes += BytesOf(p);
-    while (!cache.empty() && (cache.size() >= kMaxPrepared || bytes > kMaxPreparedBytes)) {
-        bytes -= BytesOf(cache.front());
-        cache.pop_front();
-    }
-    cache.push_back(made);
+    if (const Prepared* p = cache.Find(k)) return p->keyed;
+    Prepared made{picture, ColourKeyed(picture, key)};
+    const std::size_t bytes = BytesOf(made);
+    cache.Keep(k, made, bytes);
     return made.keyed;
 }

@@ -14,5 +14,3 @@ QPixmap ColourKeyed(const QImage& picture, std::optional<QRgb> key = std::nullop
 // The same, made once for a picture and a key and then reused while the
 // picture lives: a small process-wide cache keyed by the picture's data.
 QPixmap PreparedColourKeyed(const QImage& picture, std::optional<QRgb> key = std::nullopt);
-// Lets go of every prepared picture.
-void ForgetPreparedColourKeyed();

@@ -1,7 +1,7 @@
 // Values made from files (decoded pictures, loaded sounds), kept per file
 // version so that a file read again is neither read nor decoded again while
-// it is as it was. Bounded in bytes and files; the least recently used go
-// first. Main thread only.
+// it is as it was. Kept within the program's one cache budget. Main thread
+// only.
 #pragma once
 
 #include "BoundedCache.h"
@@ -14,12 +14,10 @@
 template <class T>
 class FileCache {
 public:
-    FileCache(std::size_t maxBytes, std::size_t maxFiles) : kept_(maxBytes, maxFiles) {}
-
     // The value of the file: the kept one while the file is as at its last
-    // load, else load(). bytesOf(value) gives its size; a value of 0 bytes (a
-    // failure) or of more than the whole budget is handed out but not kept,
-    // and neither is the value of a missing or irregular file.
+    // load, else load(). bytesOf(value) gives the bytes it holds; a value of
+    // 0 bytes (a failure) or of more than the whole budget is handed out but
+    // not kept, and neither is the value of a missing or irregular file.
     template <class Load, class BytesOf>
     T Get(const std::string& localPath, Load&& load, BytesOf&& bytesOf) {
         const std::optional<FileVersion> version = ReadFileVersion(localPath);

@@ -9,7 +9,7 @@
 namespace {
 
 FileCache<QImage>& Decodes() {
-    static FileCache<QImage> cache(64 << 20, 512);
+    static FileCache<QImage> cache;
     return cache;
 }
 
@@ -29,4 +29,3 @@ QImage ReadPictureFile(const std::string& localPath) {
                          [](const QImage& picture) { return static_cast<std::size_t>(picture.sizeInBytes()); });
 }
 
-void ForgetPictureFiles() { Decodes().Clear(); }

@@ -11,5 +11,3 @@
 // picture. A file whose size, times and inode are as at the last read is not
 // decoded again.
 QImage ReadPictureFile(const std::string& localPath);
-// Lets go of every kept picture: each file is decoded again at its next read.
-void ForgetPictureFiles();

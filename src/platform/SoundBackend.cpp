@@ -66,7 +66,7 @@ Mix_Chunk* loadWav(const std::string& utf8Path) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.empty() ? &empty : bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = memory ? AudioDevice::LoadWav(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
-    return chunk;
+    return chunk; // holds only the converted samples
 }
 
 // A loaded sound, freed once neither the cache nor a channel holds it. A
@@ -78,10 +78,8 @@ SharedChunk loadSharedWav(const std::string& utf8Path) {
     return chunk ? SharedChunk(chunk, AudioDevice::FreeChunk) : nullptr;
 }
 
-// Loaded sounds kept for playing again: about six minutes of stereo sound,
-// room for every train and door sound of the shipped network.
-constexpr std::size_t kKeptBytes = 64u << 20;
-constexpr std::size_t kKeptFiles = 256;
+// What a loaded sound holds: its samples and its header.
+std::size_t bytesOf(const SharedChunk& c) { return c ? c->alen + sizeof(Mix_Chunk) : 0; }
 
 class SdlSoundBackend : public SoundBackend {
 public:
@@ -95,9 +93,7 @@ public:
         if (AudioDevice::Open() == AudioDevice::Status::Unavailable)
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        SharedChunk chunk = kept_.Get(
-            utf8Path, [&] { return loadSharedWav(utf8Path); },
-            [](const SharedChunk& c) { return c ? static_cast<std::size_t>(c->alen) : 0; });
+        SharedChunk chunk = kept_.Get(utf8Path, [&] { return loadSharedWav(utf8Path); }, bytesOf);
         const std::string why = chunk ? std::string() : Mix_GetError();
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
@@ -123,7 +119,7 @@ public:
 
 private:
     SharedChunk chunks_[AudioDevice::kPlayerChannels];
-    FileCache<SharedChunk> kept_{kKeptBytes, kKeptFiles};
+    FileCache<SharedChunk> kept_;
 };
 
 SdlSoundBackend& sdlBackend() {
@@ -146,4 +142,3 @@ SoundBackend* InstallSoundBackend(SoundBackend* backend) {
 
 SoundBackend& CurrentSoundBackend() { return backends.Current(); }
 
-void ForgetSoundFiles() { sdlBackend().ForgetKept(); }

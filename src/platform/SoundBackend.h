@@ -28,9 +28,6 @@ public:
 // back end. The caller keeps ownership. Returns the one it replaces.
 SoundBackend* InstallSoundBackend(SoundBackend* backend);
 SoundBackend& CurrentSoundBackend();
-// Lets go of the sounds the SDL back end keeps for playing again (players keep
-// the ones they hold).
-void ForgetSoundFiles();
 
 // Hands the end of a channel's sound to the main thread, where the player
 // that owns the channel (if it still exists) fires its OnNotify.

@@ -16,23 +16,17 @@ std::string keyOf(const std::string& voice, const std::wstring& text, const Audi
 
 } // namespace
 
-SpeechCache::SpeechCache(std::size_t maxBytes, std::size_t maxTexts) : kept_(maxBytes, maxTexts) {}
-
-SpeechCache::Bytes SpeechCache::Get(const std::string& voice, const std::wstring& text,
-                                    const AudioDevice::Format& format,
-                                    const std::function<std::vector<std::uint8_t>()>& make) {
-    const std::string key = keyOf(voice, text, format);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (Bytes* kept = kept_.Find(key)) return *kept;
-    }
-    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(make());
-    std::lock_guard<std::mutex> lock(mutex_);
-    kept_.Keep(key, bytes, bytes->size());
-    return bytes;
+SpeechCache::Bytes SpeechCache::Find(const std::string& voice, const std::wstring& text,
+                                     const AudioDevice::Format& format) {
+    const Bytes* kept = kept_.Find(keyOf(voice, text, format));
+    return kept ? *kept : nullptr;
 }
 
-void SpeechCache::Clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    kept_.Clear();
+SpeechCache::Bytes SpeechCache::Keep(const std::string& voice, const std::wstring& text,
+                                     const AudioDevice::Format& format, std::vector<std::uint8_t> speech) {
+    const std::string key = keyOf(voice, text, format);
+    const std::size_t bytes = speech.capacity() + key.capacity();
+    auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(speech));
+    if (!kept->empty()) kept_.Keep(key, kept, bytes);
+    return kept;
 }

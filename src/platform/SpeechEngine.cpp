@@ -18,4 +18,3 @@ SpeechEngine* InstallSpeechEngine(SpeechEngine* engine) { return engines.Install
 
 SpeechEngine& CurrentSpeechEngine() { return engines.Current(); }
 
-void ForgetSpokenSpeech() { espeak().ForgetSpoken(); }

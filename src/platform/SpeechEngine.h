@@ -32,5 +32,3 @@ public:
 // espeak-ng engine. The caller keeps ownership. Returns the one it replaces.
 SpeechEngine* InstallSpeechEngine(SpeechEngine* engine);
 SpeechEngine& CurrentSpeechEngine();
-// Lets go of the speech the espeak-ng engine keeps for texts spoken again.
-void ForgetSpokenSpeech();

@@ -24,38 +24,39 @@ struct Job {
     std::string voice;
     std::wstring text;
     AudioDevice::Format format;
+    SpeechCache::Bytes kept; // the speech made for the text before, if any
     std::shared_ptr<SpeechCache> spoken;
 };
 
-// Runs on the worker: synthesises the text and posts the sound to the main thread.
+// Runs on the worker: synthesises the text unless it was kept, and posts the
+// sound to the main thread, where new speech is kept for the next time.
 void Synthesise(const Job& job) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = *job.spoken->Get(job.voice, job.text, job.format, [&] {
-            return SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
-        });
-    } catch (...) {
-        return; // a text that cannot be spoken is skipped
+    std::vector<std::uint8_t> made;
+    if (!job.kept) {
+        try {
+            made = SpeechOutput::ToDeviceFormat(SynthesizeSpeech(job.text, job.voice), job.format);
+        } catch (...) {
+            return; // a text that cannot be spoken is skipped
+        }
     }
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     QMetaObject::invokeMethod(
         app,
-        [control = job.control, serial = job.serial, b = std::move(bytes)]() mutable {
-            SpeechOutput::Enqueue(control, serial, std::move(b));
+        [job, made = std::move(made)]() mutable {
+            SpeechCache::Bytes speech =
+                job.kept ? job.kept : job.spoken->Keep(job.voice, job.text, job.format, std::move(made));
+            SpeechOutput::Enqueue(job.control, job.serial, *speech);
         },
         Qt::QueuedConnection);
 }
 
 } // namespace
 
-// A busy station's announcements, in both voices, at about a megabyte each.
-EspeakSpeechEngine::EspeakSpeechEngine() : spoken_(std::make_shared<SpeechCache>(32 << 20, 64)) {}
+EspeakSpeechEngine::EspeakSpeechEngine() : spoken_(std::make_shared<SpeechCache>()) {}
 EspeakSpeechEngine::~EspeakSpeechEngine() = default;
 
 const char* EspeakSpeechEngine::EspeakVoice(int engine) { return engine == 2 ? "en" : "ja"; }
-
-void EspeakSpeechEngine::ForgetSpoken() { spoken_->Clear(); }
 
 void EspeakSpeechEngine::Attach(int control) {
     StartSpeechSynth();
@@ -75,6 +76,8 @@ void EspeakSpeechEngine::Select(int control, int engine) {
 void EspeakSpeechEngine::Speak(int control, const std::wstring& text) {
     if (text.empty() || !worker_ || AudioDevice::Open() == AudioDevice::Status::Unavailable) return;
     // Every control's texts are synthesised one at a time, in the order spoken.
-    worker_->Post([job = Job{control, SpeechOutput::Serial(control), EspeakVoice(selected_[control - 1]), text,
-                             AudioDevice::OutputFormat(), spoken_}] { Synthesise(job); });
+    const char* voice = EspeakVoice(selected_[control - 1]);
+    const AudioDevice::Format format = AudioDevice::OutputFormat();
+    worker_->Post([job = Job{control, SpeechOutput::Serial(control), voice, text, format,
+                             spoken_->Find(voice, text, format), spoken_}] { Synthesise(job); });
 }

@@ -32,8 +32,6 @@ public:
 
     // espeak-ng voice name of engine i (1-based).
     static const char* EspeakVoice(int engine);
-    // Lets go of the speech kept for texts spoken again.
-    void ForgetSpoken();
 
 private:
     std::shared_ptr<SpeechCache> spoken_; // texts spoken before, shared with the worker's jobs

@@ -147,5 +147,11 @@ std::string JapaneseReading(const std::string& utf8) {
         if (reading.empty() || reading == "*") appendUnread(out, surface);
         else out.append(reading);
     }
+    // Held between texts, the pages of the dictionary that readings touch
+    // stay resident (some 16 MB within minutes at a busy station); mapped
+    // again for the next text they cost some 20 ms on the speech worker, and
+    // a text spoken again comes from the speech cache.
+    tagger.reset();
+    model.reset();
     return out;
 }

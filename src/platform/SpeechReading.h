@@ -9,8 +9,9 @@
 
 #include <string>
 
-// Loads the dictionaries once, the user dictionary beside the database as it
-// is then; throws Exception when MeCab cannot start or cannot read it.
+// Loads the dictionaries, the user dictionary beside the database as it is
+// then (each reading loads them again and lets them go); throws Exception when
+// MeCab cannot start or cannot read them.
 void StartJapaneseReading();
 
 // Drops the loaded dictionaries: the next reading loads them again.

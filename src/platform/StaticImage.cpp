@@ -1,9 +1,9 @@
 #include "StaticImage.h"
+#include "ImageFiles.h"
 #include "ImageList.h"
 #include "Paths.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -19,11 +19,8 @@ TStaticImage::TStaticImage(TComponent* owner, TWinControl* parent)
 TStaticImage::~TStaticImage() = default;
 
 bool TStaticImage::LoadFromFile(const AnsiString& path) {
-    QImageReader reader(QString::fromStdString(LocalPath(path)));
-    reader.setDecideFormatFromContent(true);
-    impl_->image = reader.read();
-    Invalidate();
-    return !impl_->image.isNull();
+    setPicture(ReadPictureFile(LocalPath(path)));
+    return !Empty();
 }
 
 void TStaticImage::LoadBitmapFromFile(const AnsiString& path) { setPicture(LoadBitmapFile(path)); }

@@ -1,6 +1,6 @@
 #include "TextInk.h"
+#include "BoundedCache.h"
 
-#include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -36,25 +36,14 @@ QRect ScannedInkRect(const QFont& font, const QString& text) {
     return QRect(QPoint(left - pad, top - pad - fm.ascent()), QPoint(right - pad, bottom - pad - fm.ascent()));
 }
 
-namespace {
-
-// Boards, signs and the fitting of labels use a few thousand font and text pairs.
-QCache<QString, QRect>& InkRects() {
-    static QCache<QString, QRect> cache(8192);
-    return cache;
-}
-
-} // namespace
-
 QRect InkRect(const QFont& font, const QString& text) {
     if (text.isEmpty()) return QRect();
-    QCache<QString, QRect>& cache = InkRects();
+    // Boards, signs and the fitting of labels use a few thousand font and text pairs.
+    static BoundedCache<QString, QRect> cache;
     const QString key = font.key() + QChar(0x1F) + QString::number(font.pixelSize()) + QChar(0x1F) +
                         QString::number(font.stretch()) + QChar(0x1F) + text;
-    if (const QRect* r = cache.object(key)) return *r;
+    if (const QRect* r = cache.Find(key)) return *r;
     const QRect r = ScannedInkRect(font, text);
-    cache.insert(key, new QRect(r));
+    cache.Keep(key, r, static_cast<std::size_t>(key.capacity()) * sizeof(QChar));
     return r;
 }
-
-void ForgetInkRects() { InkRects().clear(); }

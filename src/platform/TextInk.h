@@ -12,5 +12,3 @@ class QString;
 QRect ScannedInkRect(const QFont& font, const QString& text);
 // The same rectangle, measured once per font and text for the whole program.
 QRect InkRect(const QFont& font, const QString& text);
-// Lets go of every rectangle measured so far.
-void ForgetInkRects();

@@ -1,4 +1,5 @@
 #include "Thumb.h"
+#include "BoundedCache.h"
 #include "BridgeWidget.h"
 #include "ErrorDialog.h"
 #include "Menus.h"
@@ -8,7 +9,6 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
@@ -42,11 +42,10 @@ struct CachedThumb {
     QSize area;
     QImage image;
 };
-QHash<QString, CachedThumb>& cache() {
-    static QHash<QString, CachedThumb> c;
+BoundedCache<QString, CachedThumb>& cache() {
+    static BoundedCache<QString, CachedThumb> c;
     return c;
 }
-constexpr int kCacheLimit = 1000;
 
 QImage DecodeThumbnail(const QString& path, QSize area) {
     QImageReader reader(path);
@@ -259,7 +258,6 @@ int TVIkThumb::tileAt(int x, int y) const {
     return -1;
 }
 
-void TVIkThumb::ForgetThumbnails() { cache().clear(); }
 
 void TVIkThumb::requestThumbnails() {
     if (!loader_ || files_.empty() || width_ <= 0 || height_ <= 0) return;
@@ -276,9 +274,9 @@ void TVIkThumb::requestThumbnails() {
         if (!e.thumb.isNull()) continue;
         QString local = QString::fromStdString(e.local);
         QFileInfo fi(local);
-        auto it = c.find(local);
-        if (it != c.end() && it->modified == e.modified && it->size == fi.size() && it->area == area) {
-            e.thumb = it->image;
+        const CachedThumb* kept = c.Find(local);
+        if (kept && kept->modified == e.modified && kept->size == fi.size() && kept->area == area) {
+            e.thumb = kept->image;
             continue;
         }
         jobs.push_back({generation_, i, local, area});
@@ -295,10 +293,9 @@ void TVIkThumb::thumbnailReady(unsigned generation, int index, const QImage& img
         shown.fill(Qt::transparent);
     }
     e.thumb = shown;
-    auto& c = cache();
-    if (c.size() >= kCacheLimit) c.clear();
     QString local = QString::fromStdString(e.local);
-    c.insert(local, {e.modified, QFileInfo(local).size(), imageArea(), shown});
+    const std::size_t bytes = static_cast<std::size_t>(shown.sizeInBytes() + local.size() * 2);
+    cache().Keep(local, {e.modified, QFileInfo(local).size(), imageArea(), shown}, bytes);
     Invalidate();
 }
 

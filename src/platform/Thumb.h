@@ -28,9 +28,6 @@ public:
     TVIkThumb(TComponent* owner, TWinControl* parent);
     ~TVIkThumb() override;
 
-    // Lets go of the thumbnails kept across re-reads of a folder.
-    static void ForgetThumbnails();
-
     void SetBounds(int l, int t, int w, int h) override;
 
     void setColCount(int n);

@@ -1,11 +1,10 @@
 #include "ProcessState.h"
 
 #include "AudioDevice.h"
-#include "ColourKey.h"
+#include "CacheBudget.h"
 #include "Dialogs.h"
 #include "ErrorDialog.h"
 #include "FrameFlush.h"
-#include "ImageFiles.h"
 #include "LocalTime.h"
 #include "OpenDialog.h"
 #include "Query.h"
@@ -14,8 +13,6 @@
 #include "SoundBackend.h"
 #include "SpeechEngine.h"
 #include "SpeechOutput.h"
-#include "TextInk.h"
-#include "Thumb.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -43,10 +40,5 @@ void ResetProcessState() {
     AudioDevice::FailOpenings(0);
 
     // Caches
-    ForgetPictureFiles();
-    ForgetSoundFiles();
-    ForgetSpokenSpeech();
-    TVIkThumb::ForgetThumbnails();
-    ForgetPreparedColourKeyed();
-    ForgetInkRects();
+    CacheBudget::Reset();
 }
