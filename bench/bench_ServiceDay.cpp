@@ -23,8 +23,8 @@ void BM_ServiceDay(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Virtual milliseconds per real second / 1000 = times faster than real time.
-    state.counters["x_real_time"] = benchmark::Counter(double(kDayMs) / 1000.0 * state.iterations(),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(double(kDayMs) / 1000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 } // namespace

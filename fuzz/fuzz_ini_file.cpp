@@ -71,7 +71,8 @@ std::string fileText(const QString& path) {
     return std::string(b.constData(), static_cast<size_t>(b.size()));
 }
 
-const std::string kAbsent = "\x01" "absent";
+const std::string kAbsent = "\x01"
+                            "absent";
 
 } // namespace
 
@@ -97,14 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An existing key, a new key in an existing section, or a new section.
     Pair target;
     const size_t pick = which % (pairs.size() + 2);
-    if (pick < pairs.size())
-        target = pairs[pick];
-    else if (pick == pairs.size())
-        target = {pairs.empty() ? std::string("SET") : pairs.front().first, "NEW_KEY"};
-    else
-        target = {"FUZZ", "K"};
-    static const std::vector<std::string> kValues = {
-        "0", "1", "12345", "", "a b", "x=y", "[S]", AnsiString::FromUtf8("ﾃｽﾄ値").str()};
+    if (pick < pairs.size()) target = pairs[pick];
+    else if (pick == pairs.size()) target = {pairs.empty() ? std::string("SET") : pairs.front().first, "NEW_KEY"};
+    else target = {"FUZZ", "K"};
+    static const std::vector<std::string> kValues = {"0",   "1",   "12345", "",
+                                                     "a b", "x=y", "[S]",   AnsiString::FromUtf8("ﾃｽﾄ値").str()};
     const std::string value = kValues[valueChoice % kValues.size()];
 
     TIniFile ini(AnsiString::FromQString(path));
@@ -120,16 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string after = ini.ReadString(target.first, target.second, kAbsent).str();
     fuzz::Check(after == value, "[" + fuzz::Escaped(target.first) + "] " + fuzz::Escaped(target.second) +
-                                    " reads back as '" + fuzz::Escaped(after) + "', written '" +
-                                    fuzz::Escaped(value) + "'");
+                                    " reads back as '" + fuzz::Escaped(after) + "', written '" + fuzz::Escaped(value) +
+                                    "'");
     for (size_t i = 0; i < pairs.size(); ++i) {
         const auto& [s, k] = pairs[i];
         if (sameFolded(s, target.first) && sameFolded(k, target.second)) continue;
         const std::string now = ini.ReadString(s, k, kAbsent).str();
-        fuzz::Check(now == before[i], "writing [" + fuzz::Escaped(target.first) + "] " +
-                                          fuzz::Escaped(target.second) + " changed [" + fuzz::Escaped(s) + "] " +
-                                          fuzz::Escaped(k) + " from '" + fuzz::Escaped(before[i]) + "' to '" +
-                                          fuzz::Escaped(now) + "'");
+        fuzz::Check(now == before[i], "writing [" + fuzz::Escaped(target.first) + "] " + fuzz::Escaped(target.second) +
+                                          " changed [" + fuzz::Escaped(s) + "] " + fuzz::Escaped(k) + " from '" +
+                                          fuzz::Escaped(before[i]) + "' to '" + fuzz::Escaped(now) + "'");
     }
     return 0;
 }

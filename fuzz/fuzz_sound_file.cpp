@@ -64,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         player->Play();
-    } catch (const EInOutError&) {
-    }
+    } catch (const EInOutError&) {}
     player->Stop();
     player->Close();
     QCoreApplication::processEvents();

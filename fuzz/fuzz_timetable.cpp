@@ -52,8 +52,7 @@ template <class F>
 void allowingConversionErrors(F f) {
     try {
         f();
-    } catch (const EConvertError&) {
-    }
+    } catch (const EConvertError&) {}
 }
 
 } // namespace

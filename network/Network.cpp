@@ -18,8 +18,13 @@ std::vector<int> Doors(int cars, int carLength, std::initializer_list<int> inCar
 
 TrainType Train(std::string image, std::string typeJ, std::string sound, int cars, int carLength,
                 std::initializer_list<int> inCar, uint32_t body, uint32_t stripe) {
-    return TrainType{std::move(image), std::move(typeJ), std::move(sound), cars * carLength,
-                     Doors(cars, carLength, inCar), body, stripe};
+    return TrainType{std::move(image),
+                     std::move(typeJ),
+                     std::move(sound),
+                     cars * carLength,
+                     Doors(cars, carLength, inCar),
+                     body,
+                     stripe};
 }
 
 // Line A runs west to east across the map, line H south from the interchange,
@@ -32,14 +37,19 @@ std::vector<Line> BuildLines() {
     a.readingJ = "アカツキセン";
     a.menuCaption = "タルベノール地下鉄 暁線 - Akatsuki Line";
     a.color = 0x00285AE6; // vermilion
-    const char* aNames[13][3] = {
-        {"霜月原", "Shimotsukihara", "シモツキハラ"}, {"鈴音坂", "Suzunezaka", "スズネザカ"},
-        {"蒼柳台", "Soryudai", "ソーリューダイ"},     {"灯籠町", "Torocho", "トーローチョー"},
-        {"白砂橋", "Shirasunabashi", "シラスナバシ"}, {"朝霧通", "Asagiridori", "アサギリドーリ"},
-        {"琥珀町", "Kohakucho", "コハクチョー"},      {"星見ヶ丘", "Hoshimigaoka", "ホシミガオカ"},
-        {"銀河広場", "Gingahiroba", "ギンガヒロバ"},  {"風車前", "Fushamae", "フーシャマエ"},
-        {"翠湖", "Suiko", "スイコ"},                  {"雲雀野", "Hibarino", "ヒバリノ"},
-        {"虹ヶ浦", "Nijigaura", "ニジガウラ"}};
+    const char* aNames[13][3] = {{"霜月原", "Shimotsukihara", "シモツキハラ"},
+                                 {"鈴音坂", "Suzunezaka", "スズネザカ"},
+                                 {"蒼柳台", "Soryudai", "ソーリューダイ"},
+                                 {"灯籠町", "Torocho", "トーローチョー"},
+                                 {"白砂橋", "Shirasunabashi", "シラスナバシ"},
+                                 {"朝霧通", "Asagiridori", "アサギリドーリ"},
+                                 {"琥珀町", "Kohakucho", "コハクチョー"},
+                                 {"星見ヶ丘", "Hoshimigaoka", "ホシミガオカ"},
+                                 {"銀河広場", "Gingahiroba", "ギンガヒロバ"},
+                                 {"風車前", "Fushamae", "フーシャマエ"},
+                                 {"翠湖", "Suiko", "スイコ"},
+                                 {"雲雀野", "Hibarino", "ヒバリノ"},
+                                 {"虹ヶ浦", "Nijigaura", "ニジガウラ"}};
     for (int i = 0; i < 13; ++i) {
         char code[4];
         std::snprintf(code, sizeof code, "A%02d", i + 1);
@@ -58,11 +68,10 @@ std::vector<Line> BuildLines() {
     h.readingJ = "ホシゾラセン";
     h.menuCaption = "タルベノール地下鉄 星空線 - Hoshizora Line";
     h.color = 0x00DC9628; // sky blue
-    const char* hNames[7][3] = {
-        {"銀河広場", "Gingahiroba", "ギンガヒロバ"}, {"硝子町", "Garasucho", "ガラスチョー"},
-        {"雪柳", "Yukiyanagi", "ユキヤナギ"},        {"鳴砂", "Narisuna", "ナリスナ"},
-        {"燈台山", "Todaiyama", "トーダイヤマ"},     {"潮騒", "Shiosai", "シオサイ"},
-        {"岬ノ森", "Misakinomori", "ミサキノモリ"}};
+    const char* hNames[7][3] = {{"銀河広場", "Gingahiroba", "ギンガヒロバ"}, {"硝子町", "Garasucho", "ガラスチョー"},
+                                {"雪柳", "Yukiyanagi", "ユキヤナギ"},        {"鳴砂", "Narisuna", "ナリスナ"},
+                                {"燈台山", "Todaiyama", "トーダイヤマ"},     {"潮騒", "Shiosai", "シオサイ"},
+                                {"岬ノ森", "Misakinomori", "ミサキノモリ"}};
     for (int i = 0; i < 7; ++i) {
         char code[4];
         std::snprintf(code, sizeof code, "H%02d", i + 1);
@@ -126,14 +135,20 @@ const Station& StationByCode(std::string_view code) {
 }
 
 const OuterNames& Outer() {
-    static const OuterNames o{
-        "黒鷺", "Kurosagi",                          // other operator's station before A01
-        "北嶺電鉄線", "Hokurei Railway Line",        // its line
-        "氷室高原",                                  // far destination on that line
-        "灯影岬", "Hokagemisaki",                    // other railway's station beyond H07
-        "灯影鉄道線", "the Hokage Railway Line",     // its line
-        "クロサギ", "ホクレイデンテツセン", "ヒムロコーゲン",
-        "ホカゲミサキ", "ホカゲテツドーセン"};
+    static const OuterNames o{"黒鷺",
+                              "Kurosagi", // other operator's station before A01
+                              "北嶺電鉄線",
+                              "Hokurei Railway Line", // its line
+                              "氷室高原",             // far destination on that line
+                              "灯影岬",
+                              "Hokagemisaki", // other railway's station beyond H07
+                              "灯影鉄道線",
+                              "the Hokage Railway Line", // its line
+                              "クロサギ",
+                              "ホクレイデンテツセン",
+                              "ヒムロコーゲン",
+                              "ホカゲミサキ",
+                              "ホカゲテツドーセン"};
     return o;
 }
 

@@ -13,30 +13,30 @@
 namespace network {
 
 struct TrainType {
-    std::string image;     // IMAGE: file stem of Train/<image>.dat and Train/Door/<image>_N.dat
-    std::string typeJ;     // TYPE: shown as the train's hint
-    std::string sound;     // SOUND: file stem of Sound/<sound>_s.wav and _r.wav
-    int length = 0;        // picture width in pixels
+    std::string image;      // IMAGE: file stem of Train/<image>.dat and Train/Door/<image>_N.dat
+    std::string typeJ;      // TYPE: shown as the train's hint
+    std::string sound;      // SOUND: file stem of Sound/<sound>_s.wav and _r.wav
+    int length = 0;         // picture width in pixels
     std::vector<int> doors; // ZAHYO: door offsets from the picture's left edge
     uint32_t bodyColor = 0; // $00BBGGRR main body colour
     uint32_t stripeColor = 0;
 };
 
 struct Station {
-    std::string code;   // StationCode, "A01"
-    std::string nameJ;  // EKI_J
-    std::string nameE;  // EKI_E, romanised
-    int mapX = 0, mapY = 0; // centre of its mark on the 640 x 640 route map
+    std::string code;          // StationCode, "A01"
+    std::string nameJ;         // EKI_J
+    std::string nameE;         // EKI_E, romanised
+    int mapX = 0, mapY = 0;    // centre of its mark on the 640 x 640 route map
     std::string readingJ = {}; // how nameJ is spoken, in katakana ("ー" for long vowels)
 };
 
 struct Line {
     char letter = 'A';
-    std::string nameJ;        // ROSEN_J
-    std::string nameE;        // ROSEN_E
-    std::string readingJ;     // how nameJ is spoken
-    std::string menuCaption;  // station menu caption: operator and line name, " - ", English name
-    uint32_t color = 0;       // COLOR, $00BBGGRR
+    std::string nameJ;             // ROSEN_J
+    std::string nameE;             // ROSEN_E
+    std::string readingJ;          // how nameJ is spoken
+    std::string menuCaption;       // station menu caption: operator and line name, " - ", English name
+    uint32_t color = 0;            // COLOR, $00BBGGRR
     std::vector<Station> stations; // in order along the line
     std::vector<TrainType> trains;
 };
@@ -49,11 +49,11 @@ const Station& StationByCode(std::string_view code);
 
 // Texts of the stations beyond the network's edges, shown on signs only.
 struct OuterNames {
-    std::string a01NeighbourJ, a01NeighbourE;   // other operator's station next to A01
+    std::string a01NeighbourJ, a01NeighbourE;     // other operator's station next to A01
     std::string a01ThroughLineJ, a01ThroughLineE; // that operator's line (rule texts)
-    std::string a01FarDestinationJ;             // far destination on that operator's line
-    std::string h07NeighbourJ, h07NeighbourE;   // other railway's station beyond H07
-    std::string h07LineJ, h07LineE;             // that railway's line (connection texts)
+    std::string a01FarDestinationJ;               // far destination on that operator's line
+    std::string h07NeighbourJ, h07NeighbourE;     // other railway's station beyond H07
+    std::string h07LineJ, h07LineE;               // that railway's line (connection texts)
     // How the Japanese names above are spoken, in the same order.
     std::string a01NeighbourReading, a01ThroughLineReading, a01FarDestinationReading;
     std::string h07NeighbourReading, h07LineReading;

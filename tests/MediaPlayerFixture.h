@@ -15,16 +15,26 @@
 // A mono 16-bit WAV with a quiet tone: `samples` samples at `rate` per second.
 inline void writeWavSamples(const QString& path, std::uint32_t samples, int rate) {
     QByteArray data;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { data.append(char(v)); data.append(char(v >> 8)); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        data.append(char(v));
+        data.append(char(v >> 8));
+    };
     data.append("RIFF");
     put32(36 + samples * 2);
     data.append("WAVEfmt ");
-    put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
     data.append("data");
     put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
+    for (std::uint32_t i = 0; i < samples; ++i) put16(std::uint16_t(std::int16_t(3000 * std::sin(i * 0.1))));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(data);
@@ -58,8 +68,6 @@ protected:
         writeWav(dir.filePath("long.wav"), 5000);
     }
     // The program's spelling: folder + "\name".
-    AnsiString programPath(const char* name) const {
-        return AnsiString::FromQString(dir.path()) + "\\" + name;
-    }
+    AnsiString programPath(const char* name) const { return AnsiString::FromQString(dir.path()) + "\\" + name; }
     QTemporaryDir dir;
 };

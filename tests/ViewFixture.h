@@ -41,7 +41,8 @@ protected:
             QImage img(150, 69, QImage::Format_RGB32);
             img.fill(TileColor(i));
             for (int x = 0; x < 150; ++x) img.setPixel(x, 68, qRgb(255, 0, 255));
-            img.save(QString::fromStdString(db.Dir() + "/Form/Tile" + (i < 10 ? "0" : "") + std::to_string(i) + ".png"));
+            img.save(
+                QString::fromStdString(db.Dir() + "/Form/Tile" + (i < 10 ? "0" : "") + std::to_string(i) + ".png"));
         }
     }
 
@@ -56,9 +57,7 @@ protected:
         BindTimetableMemos(*f);
         if (withMap) app->CreateForm(MapForm1);
         DataForm1->Query0->Run("SELECT * FROM Station ORDER BY rowid");
-        f->Button0->OnClick = [this](TObject* s) {
-            loads.push_back({f->NowRosen.ToUtf8(), f->NowEki.ToUtf8(), s});
-        };
+        f->Button0->OnClick = [this](TObject* s) { loads.push_back({f->NowRosen.ToUtf8(), f->NowEki.ToUtf8(), s}); };
     }
     // Makes row i (0-based) of the station rows current.
     void Row(int i) {

@@ -36,16 +36,22 @@ const char* kTrackNumber[4] = {"1", "2", "7", "8"};
 
 // Rows of one line in the table Station.
 void WriteFixtureRows(fixture::FixtureDb& db) {
-    struct Row { const char *eki, *ekiE, *renrakuJ, *renrakuE; };
+    struct Row {
+        const char *eki, *ekiE, *renrakuJ, *renrakuE;
+    };
     const Row rows[] = {
         {kStation, kStationE, kTransferJ, kTransferE},
-        {"西門", kPrevE, "", "the Minato Line"},   // connection only in English
-        {"港", kNextE, "南線", ""},                 // connection only in Japanese
-        {"浜辺", "Hamabe", " ", "the Sea Line"},    // a connection text of one blank
+        {"西門", kPrevE, "", "the Minato Line"}, // connection only in English
+        {"港", kNextE, "南線", ""},              // connection only in Japanese
+        {"浜辺", "Hamabe", " ", "the Sea Line"}, // a connection text of one blank
     };
     for (const Row& r : rows)
-        db.Station({{"ROSEN_J", "ミストラル線"}, {"ROSEN_E", kLineE}, {"EKI_J", r.eki}, {"EKI_E", r.ekiE},
-                    {"RENRAKU_J", r.renrakuJ}, {"RENRAKU_E", r.renrakuE}});
+        db.Station({{"ROSEN_J", "ミストラル線"},
+                    {"ROSEN_E", kLineE},
+                    {"EKI_J", r.eki},
+                    {"EKI_E", r.ekiE},
+                    {"RENRAKU_J", r.renrakuJ},
+                    {"RENRAKU_E", r.renrakuE}});
 }
 
 enum Case { ArrivingSoon, LastStop, PassingThrough, AtPlatform, DepartingNow };
@@ -72,8 +78,8 @@ protected:
         auto need = [this](TLabel*& l) {
             if (!l) l = f->Create<TLabel>(f->GradBox6);
         };
-        for (TLabel** l : {&f->Info00_02, &f->Info00_04, &f->Info00_06, &f->Info01_03, &f->Info02_03,
-                           &f->Info03_03, &f->Info04_03})
+        for (TLabel** l :
+             {&f->Info00_02, &f->Info00_04, &f->Info00_06, &f->Info01_03, &f->Info02_03, &f->Info03_03, &f->Info04_03})
             need(*l);
 
         // The station as a load leaves it.
@@ -142,17 +148,17 @@ std::string Japanese(int n, Case c) {
     const std::string st = kStation;
     switch (c) {
     case ArrivingSoon:
-        return "まもなく、" + no + (n <= 2 ? "番のりばに。" : "番線に。") + "東港行き、電車が、到着します。ご注意ください。";
+        return "まもなく、" + no + (n <= 2 ? "番のりばに。" : "番線に。") +
+               "東港行き、電車が、到着します。ご注意ください。";
     case LastStop:
-        return "まもなく、" + no + "番のりばに到着する電車は、とうえき止まりです。ご乗車になれませんので、ご注意ください。";
+        return "まもなく、" + no +
+               "番のりばに到着する電車は、とうえき止まりです。ご乗車になれませんので、ご注意ください。";
     case PassingThrough:
         return "まもなく、" + no +
                (n == 1 ? "番線を、快速電車が通過します。白線の内側に、お下がりください。"
                        : "番線を、電車が通過します。白線の内側まで、お下がりください。");
-    case AtPlatform:
-        return st + "。" + st + "。" + kTransferJ + "方面は、お乗換です。";
-    case DepartingNow:
-        return no + "番のりばから、電車が発車します。扉に、ご注意ください。";
+    case AtPlatform: return st + "。" + st + "。" + kTransferJ + "方面は、お乗換です。";
+    case DepartingNow: return no + "番のりばから、電車が発車します。扉に、ご注意ください。";
     }
     return {};
 }
@@ -175,8 +181,8 @@ std::string English(int n, Case c) {
         return st + ". " + st + ". Transfers to " + kTransferE +
                ". Stand clear of the openning doors and watch your step. Thank you for using " + kLineE;
     case DepartingNow:
-        return "Attention all passengers. The train departing from track number " + no + ", will be going to " +
-               ahead + ". Stand clear of the closing doors.";
+        return "Attention all passengers. The train departing from track number " + no + ", will be going to " + ahead +
+               ". Stand clear of the closing doors.";
     }
     return {};
 }
@@ -269,7 +275,7 @@ TEST_F(AnnouncementTest, ConnectionTextsChooseTheFormByTheJapaneseOne) {
 }
 
 TEST_F(AnnouncementTest, LineEndAndEmptyBoardLeaveGapsInTheText) {
-    f->Info00_06->setCaption(""); // nothing ahead of a train running right
+    f->Info00_06->setCaption("");               // nothing ahead of a train running right
     f->Track(1).BoardLabels[1]->setCaption(""); // past the end of the schedule
     Prepare(1, ArrivingSoon);
     Languages(true, false);

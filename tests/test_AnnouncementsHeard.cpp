@@ -6,10 +6,9 @@
 #include "PictureButton.h"
 #include "VoiceWindow1.h"
 
-
 namespace {
 
-using Said = std::pair<int, std::string>;  // track, text
+using Said = std::pair<int, std::string>; // track, text
 
 class AnnouncementsHeardTest : public RunningTest {
 protected:
@@ -17,7 +16,7 @@ protected:
         RunningTest::SetUp();
         form->Create<TVoiceForm1>();
         form->S02->setChecked(true);
-        form->NowEki = "S";  // the station row Query0 stands on: no connection text
+        form->NowEki = "S"; // the station row Query0 stands on: no connection text
         const char* numbers[4] = {"1", "2", "7", "8"};
         for (int n = 1; n <= 4; ++n) form->Track(n).SignLabels[2]->setCaption(numbers[n - 1]);
     }
@@ -43,24 +42,24 @@ TEST_F(AnnouncementsHeardTest, AMinuteAtTheStationAsHeard) {
     // Loaded during the stay of track 4's train: it is placed standing.
     LocalTime::SetFake(9, 59, 30);
     form->Button2Click(form->Button0);
-    Run(30050);  // 10:00:00.050: the minute step has dispatched
+    Run(30050); // 10:00:00.050: the minute step has dispatched
     ASSERT_TRUE(form->Train03t->Enabled());
     // Track 3's train comes from far away: it still moves at second 48.
     form->Train03->setLeft(StopLeftOf(3) - 9000);
-    Run(58000);  // 10:00:58
+    Run(58000); // 10:00:58
     ASSERT_FALSE(form->Train03t->Enabled());
     ASSERT_EQ(Offset(3), 0);
 
     const std::string atPlatform = "S。S。足元にご注意ください。";
     const std::vector<Said> expected = {
-        {4, atPlatform},                                                              // placed at 09:59:30
-        {4, "8番のりばから、電車が発車します。扉に、ご注意ください。"},              // 09:59:48
-        {1, "まもなく、1番のりばに。A行き、電車が、到着します。ご注意ください。"},    // 10:00:00
+        {4, atPlatform},                                                           // placed at 09:59:30
+        {4, "8番のりばから、電車が発車します。扉に、ご注意ください。"},            // 09:59:48
+        {1, "まもなく、1番のりばに。A行き、電車が、到着します。ご注意ください。"}, // 10:00:00
         {2, "まもなく、2番線を、電車が通過します。白線の内側まで、お下がりください。"},
         {3, "まもなく、7番線に。C行き、電車が、到着します。ご注意ください。"},
-        {1, atPlatform},                                                              // track 1 stops
-        {1, "1番のりばから、電車が発車します。扉に、ご注意ください。"},              // 10:00:48
-        {3, atPlatform},                                                              // track 3 stops after 48
+        {1, atPlatform},                                                // track 1 stops
+        {1, "1番のりばから、電車が発車します。扉に、ご注意ください。"}, // 10:00:48
+        {3, atPlatform},                                                // track 3 stops after 48
     };
     EXPECT_EQ(Spoken(), expected);
     EXPECT_TRUE(errors.empty()) << errors.front();

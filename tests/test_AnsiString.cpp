@@ -24,10 +24,20 @@ TEST(AnsiString, CharacterThatCannotBeConvertedBecomesOneQuestionMark) {
         {"four-byte character CP932 lacks", "🚃10", "?10"},
         {"two of them", "a🚃🚃b", "a??b"},
         {"two-byte character CP932 lacks", "é駅", "?\x89\x77"},
-        {"stray continuation byte", "\x80\x80" "A", "??A"},
-        {"sequence cut short by ASCII", "\xE3\x81" "A", "?A"},
+        {"stray continuation byte",
+         "\x80\x80"
+         "A",
+         "??A"},
+        {"sequence cut short by ASCII",
+         "\xE3\x81"
+         "A",
+         "?A"},
         {"sequence cut short at the end", "A\xF0\x9F\x9A", "A?"},
-        {"byte that never leads", "\xFF" "A" "\xC0", "?A?"},
+        {"byte that never leads",
+         "\xFF"
+         "A"
+         "\xC0",
+         "?A?"},
         {"NUL byte is text", "A\0駅"s, "A\0\x89\x77"s},
     };
     for (const auto& c : toCp932) EXPECT_EQ(Utf8ToCp932(c.in), c.out) << c.name;
@@ -81,10 +91,13 @@ TEST(AnsiString, SubStringIsOneBasedAndClipped) {
 }
 
 TEST(AnsiString, ToIntAcceptsDecimalAndHexAndRejectsTheRest) {
-    struct { const char* text; bool ok; int value; } cases[] = {
-        {"15", true, 15}, {"-7", true, -7}, {"0x1F", true, 31}, {"0X10", true, 16},
-        {" 08 ", true, 8}, {"", false, 0}, {"1x", false, 0}, {"x1", false, 0},
-        {"99999999999", false, 0},
+    struct {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"15", true, 15}, {"-7", true, -7}, {"0x1F", true, 31}, {"0X10", true, 16},        {" 08 ", true, 8},
+        {"", false, 0},   {"1x", false, 0}, {"x1", false, 0},   {"99999999999", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

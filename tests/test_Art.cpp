@@ -25,8 +25,8 @@ std::vector<network::Line> SampleLines() {
     a.letter = 'A';
     a.nameJ = "甲線";
     a.color = 0x00285AE6;
-    a.stations = {{"A01", "東駅", "Higashi", 100, 300}, {"A02", "中駅", "Naka", 300, 300},
-                  {"A03", "西駅", "Nishi", 500, 300}};
+    a.stations = {
+        {"A01", "東駅", "Higashi", 100, 300}, {"A02", "中駅", "Naka", 300, 300}, {"A03", "西駅", "Nishi", 500, 300}};
     a.trains = {SampleTrain("a1", "snd"), SampleTrain("a2", "snd")};
     network::Line h;
     h.letter = 'H';
@@ -48,12 +48,8 @@ struct WavInfo {
 };
 
 // Little-endian fields of a RIFF header, byte by byte.
-uint16_t U16(const QByteArray& d, int at) {
-    return uint16_t(uint8_t(d.at(at)) | uint8_t(d.at(at + 1)) << 8);
-}
-uint32_t U32(const QByteArray& d, int at) {
-    return uint32_t(U16(d, at)) | uint32_t(U16(d, at + 2)) << 16;
-}
+uint16_t U16(const QByteArray& d, int at) { return uint16_t(uint8_t(d.at(at)) | uint8_t(d.at(at + 1)) << 8); }
+uint32_t U32(const QByteArray& d, int at) { return uint32_t(U16(d, at)) | uint32_t(U16(d, at + 2)) << 16; }
 
 WavInfo ReadWav(const QString& path) {
     QFile f(path);
@@ -77,7 +73,10 @@ TEST(ArtTiles, EachTileIsAPlatformSectionWithSeeThroughPartsAndAPillar) {
         bool magenta = false;
         for (int y = 0; y < t.height() && !magenta; ++y)
             for (int x = 0; x < t.width(); ++x)
-                if ((t.pixel(x, y) & 0xFFFFFF) == (kMagenta & 0xFFFFFF)) { magenta = true; break; }
+                if ((t.pixel(x, y) & 0xFFFFFF) == (kMagenta & 0xFFFFFF)) {
+                    magenta = true;
+                    break;
+                }
         EXPECT_TRUE(magenta);
         for (int y = 12; y < 48; y += 5) EXPECT_NE(t.pixel(4, y), kMagenta) << "pillar at y " << y;
         EXPECT_NE(t.pixel(75, 68), kMagenta); // track bed
@@ -111,9 +110,7 @@ TEST(ArtTrain, DoorFramesOpenStepByStepAndHoldNoWhite) {
         ASSERT_EQ(f.size(), QSize(18, 26));
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) ASSERT_NE(f.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
-        if (i > 0) {
-            EXPECT_FALSE(Same(f, previous));
-        }
+        if (i > 0) { EXPECT_FALSE(Same(f, previous)); }
         previous = f;
     }
     EXPECT_FALSE(Same(art::DrawDoorFrame(type, 0), art::DrawDoorFrame(type, 10)));
@@ -161,12 +158,14 @@ TEST_F(ArtFiles, WritesEveryPictureAndSoundTheProgramLoads) {
             }
         }
 
-    struct Expect { QString file; double min, max; };
+    struct Expect {
+        QString file;
+        double min, max;
+    };
     const Expect sounds[] = {
-        {"Sound/snd_s.wav", 8, 12}, {"Sound/snd_r.wav", 8, 12}, {"Sound/hsnd_s.wav", 8, 12},
-        {"Sound/hsnd_r.wav", 8, 12}, {"Sound/exp.wav", 6, 10},
-        {"Sound/open1.wav", 1, 3}, {"Sound/open4.wav", 1, 3},
-        {"Sound/close1.wav", 2, 4}, {"Sound/close4.wav", 2, 4},
+        {"Sound/snd_s.wav", 8, 12},  {"Sound/snd_r.wav", 8, 12}, {"Sound/hsnd_s.wav", 8, 12},
+        {"Sound/hsnd_r.wav", 8, 12}, {"Sound/exp.wav", 6, 10},   {"Sound/open1.wav", 1, 3},
+        {"Sound/open4.wav", 1, 3},   {"Sound/close1.wav", 2, 4}, {"Sound/close4.wav", 2, 4},
     };
     for (const auto& e : sounds) {
         SCOPED_TRACE(e.file.toStdString());

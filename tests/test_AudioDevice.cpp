@@ -54,7 +54,8 @@ protected:
 
     // Opens the device and waits until it runs.
     static bool opened() {
-        return QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; }, kSoundWaitMs);
+        return QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; },
+                               kSoundWaitMs);
     }
 
     // Half a minute of silence: the device lets go.
@@ -112,9 +113,7 @@ TEST_F(AudioDeviceTest, AFailingDeviceIsTriedEveryFewSecondsWithOneMessagePerSpe
     auto tried = [&] {
         try {
             playTone(player);
-        } catch (const EInOutError&) {
-            return false;
-        }
+        } catch (const EInOutError&) { return false; }
         const int before = ends;
         return QTest::qWaitFor([&] { return ends > before; }, kSoundWaitMs);
     };
@@ -147,12 +146,14 @@ TEST_F(AudioDeviceTest, AFailingDeviceIsTriedEveryFewSecondsWithOneMessagePerSpe
 // However the device came to be opened, half a minute of silence lets it go.
 TEST_F(AudioDeviceTest, ADeviceOpenedWithoutASoundRestsToo) {
     const std::pair<const char*, std::function<void()>> openers[] = {
-        {"a player opens its file", [this] {
+        {"a player opens its file",
+         [this] {
              TMediaPlayer player;
              player.setFileName(AnsiString::FromQString(dir.path()) + "\\tone.wav");
              player.Open();
          }},
-        {"a text is spoken by a control that goes before it is heard", [] {
+        {"a text is spoken by a control that goes before it is heard",
+         [] {
              TDirectSS voice;
              voice.Speak(L"はい");
          }},

@@ -19,7 +19,13 @@ namespace {
 class BottomBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDialogHooks({{}, {}, [] {}, [this](const AnsiString& t) { opened.push_back(t.ToUtf8()); return true; }});
+        SetDialogHooks({{},
+                        {},
+                        [] {},
+                        [this](const AnsiString& t) {
+                            opened.push_back(t.ToUtf8());
+                            return true;
+                        }});
         app = new TApplication;
         app->CreateForm(form);
         app->CreateForm(info);
@@ -42,7 +48,12 @@ TEST_F(BottomBarTest, FiveButtonsInOneRowWithTheirHints) {
     EXPECT_EQ(form->Info->TopColor(), 0x80FF00u);
     EXPECT_EQ(form->Label1->Caption().ToUtf8().rfind("ﾄﾞﾗﾝｾﾞﾙII ～", 0), 0u);
     EXPECT_NE(form->Label1->Caption().ToUtf8().find("～ Ver.2005.02.03"), std::string::npos);
-    struct Row { TPCVFadeButton* b; const char* caption; int left, width; const char* hint; };
+    struct Row {
+        TPCVFadeButton* b;
+        const char* caption;
+        int left, width;
+        const char* hint;
+    };
     const Row rows[] = {{form->FadeButton2, "MAP", 758, 60, "路線図表示"},
                         {form->FadeButton1, "SOUND", 818, 60, "サウンド設定"},
                         {form->FadeButton5, "SITE", 882, 40, "公式サイト"},
@@ -88,7 +99,8 @@ TEST_F(BottomBarTest, InfoShowsTheAboutBoxModallyUntilClose) {
 TEST_F(BottomBarTest, AboutBoxLinksOpenTheSiteAndANewMail) {
     info->SpeedButton1->Click();
     info->SpeedButton3->Click();
-    EXPECT_EQ(opened, (std::vector<std::string>{addresses::kMakerSite, std::string("MailTo:") + addresses::kSupportMail}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{addresses::kMakerSite, std::string("MailTo:") + addresses::kSupportMail}));
     EXPECT_NE(info->Label3->Caption().ToUtf8().find(addresses::kSupportMail), std::string::npos);
     EXPECT_NE(info->Label2->Caption().ToUtf8().find(addresses::kMakerSite), std::string::npos);
 }

@@ -24,9 +24,7 @@ protected:
     void SetUp() override { CacheBudget::Reset(); }
     void TearDown() override { CacheBudget::Reset(); }
     // A limit that holds `bytes` of values in `entries` entries exactly.
-    static void Limit(std::size_t bytes, std::size_t entries) {
-        CacheBudget::SetLimit(bytes + entries * overhead());
-    }
+    static void Limit(std::size_t bytes, std::size_t entries) { CacheBudget::SetLimit(bytes + entries * overhead()); }
 };
 
 TEST_F(BoundedCacheTest, EntriesCountTheBytesTheyHoldUntilTheyGo) {

@@ -28,7 +28,8 @@ std::vector<Press> PressesHeard(TControl& c) {
     std::vector<Press> heard;
     c.OnMouseDown = [&heard](TObject*, TMouseButton b, TShiftState s, int, int) { heard.push_back({b, s}); };
     const QPointF at(3, 4);
-    for (auto [b, keys] : {std::pair{Qt::RightButton, Qt::ShiftModifier}, std::pair{Qt::LeftButton, Qt::ControlModifier}}) {
+    for (auto [b, keys] :
+         {std::pair{Qt::RightButton, Qt::ShiftModifier}, std::pair{Qt::LeftButton, Qt::ControlModifier}}) {
         QMouseEvent e(QEvent::MouseButtonPress, at, c.Widget()->mapToGlobal(at), b, b, keys);
         QCoreApplication::sendEvent(c.Widget(), &e);
     }

@@ -78,7 +78,12 @@ TEST_F(CaptionRepaintTest, ANewCaptionOrFontShowsInTheNextPaint) {
         void (*change)(TGradBox&);
     } cases[] = {
         {"caption", [](TGradBox& b) { b.setCaption("B2F (-12m)"); }},
-        {"font height", [](TGradBox& b) { TFont f = b.Font(); f.Height = 22; b.setFont(f); }},
+        {"font height",
+         [](TGradBox& b) {
+             TFont f = b.Font();
+             f.Height = 22;
+             b.setFont(f);
+         }},
         {"font colour", [](TGradBox& b) { b.setFontColor(clYellow); }},
         {"caption place", [](TGradBox& b) { b.setCaptionPos(60, 2); }},
     };

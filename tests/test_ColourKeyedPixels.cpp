@@ -27,7 +27,8 @@ QPixmap KeyedByLoop(const QImage& picture, std::optional<QRgb> key) {
 QImage Shown(const QPixmap& keyed) {
     QImage screen(keyed.size(), QImage::Format_RGB32);
     for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, (x + y) % 2 ? qRgb(30, 60, 90) : qRgb(200, 10, 120));
+        for (int x = 0; x < screen.width(); ++x)
+            screen.setPixel(x, y, (x + y) % 2 ? qRgb(30, 60, 90) : qRgb(200, 10, 120));
     QPainter p(&screen);
     p.drawPixmap(0, 0, keyed);
     return screen;
@@ -62,9 +63,13 @@ TEST(ColourKey, KeyedPixelsEqualThoseOfTheLoop) {
         {"the same picture, its own key again", mixedPicture, std::nullopt},
         {"24-bit picture", Picture(QImage::Format_RGB888, mixed), std::nullopt},
         {"picture with alpha, key alpha aside",
-         Picture(QImage::Format_ARGB32, [&](int x, int y) { return (x + y) % 4 == 0 ? qRgba(255, 0, 255, 40 * (y % 7)) : qRgba(x * 9, 3, y * 30, 255 - x * 10); }),
+         Picture(QImage::Format_ARGB32,
+                 [&](int x, int y) {
+                     return (x + y) % 4 == 0 ? qRgba(255, 0, 255, 40 * (y % 7)) : qRgba(x * 9, 3, y * 30, 255 - x * 10);
+                 }),
          fuchsia},
-        {"1x1 picture", Picture(QImage::Format_RGB32, [](int, int) { return qRgb(1, 2, 3); }).copy(0, 0, 1, 1), std::nullopt},
+        {"1x1 picture", Picture(QImage::Format_RGB32, [](int, int) { return qRgb(1, 2, 3); }).copy(0, 0, 1, 1),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const QPixmap expected = KeyedByLoop(c.picture, c.key);

@@ -125,9 +125,7 @@ protected:
     std::unique_ptr<TLMDHiTimer> Mover(int i) {
         auto t = std::make_unique<TLMDHiTimer>();
         t->setInterval(10);
-        t->OnTimer = [this, i](TObject*) {
-            blocks[i]->setLeft(blocks[i]->Left() + 2);
-        };
+        t->OnTimer = [this, i](TObject*) { blocks[i]->setLeft(blocks[i]->Left() + 2); };
         t->setEnabled(true);
         return t;
     }

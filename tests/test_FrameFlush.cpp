@@ -119,9 +119,8 @@ protected:
             auto before = std::lower_bound(windowPaints.begin(), windowPaints.end(), tick.at);
             const int64_t due =
                 before == windowPaints.begin() ? tick.at : std::max(tick.at, *std::prev(before) + kFrame);
-            auto shown = std::find_if(log.paints.begin(), log.paints.end(), [&](const Paint& p) {
-                return p.widget == m.block->Widget() && p.at >= tick.at;
-            });
+            auto shown = std::find_if(log.paints.begin(), log.paints.end(),
+                                      [&](const Paint& p) { return p.widget == m.block->Widget() && p.at >= tick.at; });
             if (shown == log.paints.end()) {
                 ADD_FAILURE() << "the position of the tick at " << tick.at << " ms never shows";
                 continue;
@@ -164,9 +163,7 @@ TEST_P(FrameFlushInterval, EveryPositionShowsWithinAFrameOfItsTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, FrameFlushInterval, ::testing::Values(10, 11, 12, 13, 14, 15, 16, 17, 20, 200),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "ms";
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "ms"; });
 
 // Four trains braking at once, their timers out of step.
 TEST_F(FrameFlushTest, SeveralTimersShareTheFramesAndEachPositionShowsWithinAFrame) {
@@ -179,9 +176,7 @@ TEST_F(FrameFlushTest, SeveralTimersShareTheFramesAndEachPositionShowsWithinAFra
     for (const auto& m : movers) {
         SCOPED_TRACE(m->timer->Interval());
         const int painted = CheckEveryTickShown(*m);
-        if (m->timer->Interval() >= kFrame) {
-            EXPECT_EQ(painted, static_cast<int>(m->ticks.size()) - 1);
-        }
+        if (m->timer->Interval() >= kFrame) { EXPECT_EQ(painted, static_cast<int>(m->ticks.size()) - 1); }
     }
     CheckAtMostOncePerFrame();
 }

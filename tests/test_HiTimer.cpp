@@ -50,7 +50,12 @@ TEST_F(HiTimerTest, SettingsMadeMidPeriod) {
         {"same enabled keeps the period", [](TLMDHiTimer& t) { t.setEnabled(true); }, {100, 200, 300}},
         {"new interval restarts from now", [](TLMDHiTimer& t) { t.setInterval(80); }, {130, 210, 290}},
         {"off stops", [](TLMDHiTimer& t) { t.setEnabled(false); }, {}},
-        {"off and on starts afresh", [](TLMDHiTimer& t) { t.setEnabled(false); t.setEnabled(true); }, {150, 250}},
+        {"off and on starts afresh",
+         [](TLMDHiTimer& t) {
+             t.setEnabled(false);
+             t.setEnabled(true);
+         },
+         {150, 250}},
         {"interval 0 delivers nothing", [](TLMDHiTimer& t) { t.setInterval(0); }, {}},
     };
     for (const Case& c : cases) {
@@ -80,7 +85,7 @@ TEST_F(HiTimerTest, HandlerSettingItsOwnIntervalTimesTheNextTickFromThatTick) {
     Times got;
     auto t = Recording(10, got, [](TLMDHiTimer& self) {
         if (Scheduler::Now() == 30) self.setInterval(200);
-        if (Scheduler::Now() == 230) self.setInterval(200);  // same: no restart
+        if (Scheduler::Now() == 230) self.setInterval(200); // same: no restart
     });
     t->setEnabled(true);
     Scheduler::Advance(700);
@@ -90,7 +95,7 @@ TEST_F(HiTimerTest, HandlerSettingItsOwnIntervalTimesTheNextTickFromThatTick) {
 TEST_F(HiTimerTest, TicksThatCameDueWhileBusyRunBackToBackWithoutShiftingThePeriod) {
     Times got;
     auto t = Recording(10, got, [&](TLMDHiTimer&) {
-        if (got.size() == 1) Scheduler::Busy(35);  // 10 -> 45: ticks 20, 30, 40 queue up
+        if (got.size() == 1) Scheduler::Busy(35); // 10 -> 45: ticks 20, 30, 40 queue up
     });
     t->setEnabled(true);
     Scheduler::Advance(60);
@@ -117,7 +122,7 @@ TEST_F(HiTimerTest, SwitchingOffAndOnFromAnotherHandlerDropsQueuedTicks) {
     tb.setInterval(15);
     tb.OnTimer = [&](TObject*) {
         tb.setEnabled(false);
-        Scheduler::Busy(30);  // 15 -> 45: ticks 20, 30, 40 of a are queued
+        Scheduler::Busy(30); // 15 -> 45: ticks 20, 30, 40 of a are queued
         ta->setEnabled(false);
         ta->setEnabled(true);
     };
@@ -137,12 +142,11 @@ TEST_F(HiTimerTest, TimersTickInTimeOrderTiesInCreationOrder) {
     bind(a, "a", 30);
     bind(b, "b", 20);
     bind(c, "c", 50);
-    c.setEnabled(true);  // switched on in another order than created
+    c.setEnabled(true); // switched on in another order than created
     b.setEnabled(true);
     a.setEnabled(true);
     Scheduler::Advance(100);
-    EXPECT_EQ(log, (std::vector<std::string>{"b20", "a30", "b40", "c50", "a60", "b60", "b80", "a90", "b100",
-                                              "c100"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b20", "a30", "b40", "c50", "a60", "b60", "b80", "a90", "b100", "c100"}));
 }
 
 TEST_F(HiTimerTest, TimerCreatedAndEnabledInAHandlerTicksInTheSameAdvance) {
@@ -173,7 +177,7 @@ TEST_F(HiTimerTest, FailingHandlerReportsOnceAndSwitchesItsTimerOff) {
     EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
     EXPECT_FALSE(t.Enabled());
 
-    t.setEnabled(true);  // switched on again at 1000: a fresh period
+    t.setEnabled(true); // switched on again at 1000: a fresh period
     Scheduler::Advance(25);
     EXPECT_EQ(calls, 4);
 }
@@ -205,19 +209,19 @@ TEST_F(HiTimerTest, TimerDestroyedWhileItsTickIsPendingOrRunning) {
     Times got;
     auto victim = Recording(10, got);
     auto self = std::make_unique<TLMDHiTimer>();
-    TLMDHiTimer killer;  // due at the same time as victim, created after it
+    TLMDHiTimer killer; // due at the same time as victim, created after it
     killer.setInterval(20);
     killer.OnTimer = [&](TObject*) { victim.reset(); };
     self->setInterval(20);
     self->OnTimer = [&](TObject*) {
-        self.reset();  // a handler that destroys its own timer
+        self.reset(); // a handler that destroys its own timer
         throw Exception("after delete");
     };
     victim->setEnabled(true);
     self->setEnabled(true);
     killer.setEnabled(true);
     Scheduler::Advance(100);
-    EXPECT_EQ(got, (Times{10, 20}));  // the tick at 20 ran before killer's
+    EXPECT_EQ(got, (Times{10, 20})); // the tick at 20 ran before killer's
     EXPECT_EQ(self, nullptr);
     EXPECT_EQ(errors.size(), 1u);
 }

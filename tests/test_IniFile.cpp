@@ -39,21 +39,38 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_TRUE(ini.ReadBool("SET", "S01", true));
 
     put("[OTHER]\r\nNOW_EKI=x\r\n\r\n[SET]\r\nS01=0\r\n");
-    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "dflt"), "dflt");   // key lives in another section
+    EXPECT_EQ(ini.ReadString("SET", "NOW_EKI", "dflt"), "dflt"); // key lives in another section
     EXPECT_EQ(ini.ReadInteger("NONE", "S01", 5), 5);
     EXPECT_FALSE(ini.ReadBool("SET", "S01", true));
 }
 
 TEST_F(IniFileTest, IntegersAreDecimalOrHexAndSwitchesTrueWhenNotZero) {
-    struct Case { const char* value; int asInt; bool asBool; } cases[] = {
-        {"12", 12, true},        {"  42  ", 42, true},   {"-5", -5, true},
-        {"0x1F", 31, true},      {"0X1f", 31, true},     {"0", 0, false},
-        {"0x0", 0, false},       {"2", 2, true},         {"abc", 7, true},
-        {"12abc", 7, true},      {"", 7, true},          {"0x", 7, true},
-        {"1.5", 7, true},        {"99999999999", 7, true},
+    struct Case {
+        const char* value;
+        int asInt;
+        bool asBool;
+    } cases[] = {
+        {"12", 12, true},
+        {"  42  ", 42, true},
+        {"-5", -5, true},
+        {"0x1F", 31, true},
+        {"0X1f", 31, true},
+        {"0", 0, false},
+        {"0x0", 0, false},
+        {"2", 2, true},
+        {"abc", 7, true},
+        {"12abc", 7, true},
+        {"", 7, true},
+        {"0x", 7, true},
+        {"1.5", 7, true},
+        {"99999999999", 7, true},
         // Only decimal and the "0x" prefix: no other prefix, sign or blank inside.
-        {"$1F", 7, true},        {"+7", 7, true},        {"-0x1F", 7, true},
-        {"0x-1", 7, true},       {"- 5", 7, true},       {"0xFFFFFFFF", -1, true},
+        {"$1F", 7, true},
+        {"+7", 7, true},
+        {"-0x1F", 7, true},
+        {"0x-1", 7, true},
+        {"- 5", 7, true},
+        {"0xFFFFFFFF", -1, true},
     };
     TIniFile ini(name());
     for (const Case& c : cases) {
@@ -79,39 +96,37 @@ TEST_F(IniFileTest, NewFileIsCreatedWithCrLf) {
 }
 
 TEST_F(IniFileTest, WriteReplacesInPlaceAndKeepsEveryOtherLine) {
-    const std::string before =
-        "; my settings\r\n"
-        "[Window]\r\n"
-        "Left=10\r\n"
-        "\r\n"
-        "[SET]\r\n"
-        "NOW_ROSEN=A\r\n"
-        "  s01 = 1  \r\n"
-        "EXTRA=keep me\r\n"
-        "\r\n"
-        "[Tail]\r\n"
-        "S01=9\r\n";
+    const std::string before = "; my settings\r\n"
+                               "[Window]\r\n"
+                               "Left=10\r\n"
+                               "\r\n"
+                               "[SET]\r\n"
+                               "NOW_ROSEN=A\r\n"
+                               "  s01 = 1  \r\n"
+                               "EXTRA=keep me\r\n"
+                               "\r\n"
+                               "[Tail]\r\n"
+                               "S01=9\r\n";
     put(before);
     TIniFile ini(name());
-    ini.WriteBool("SET", "S01", false);       // existing key, other case
-    ini.WriteString("SET", "NOW_EKI", "B");   // new key: after the section's last line
-    ini.WriteString("New", "X", "1");         // new section at the end
-    EXPECT_EQ(get(),
-        "; my settings\r\n"
-        "[Window]\r\n"
-        "Left=10\r\n"
-        "\r\n"
-        "[SET]\r\n"
-        "NOW_ROSEN=A\r\n"
-        "s01=0\r\n"
-        "EXTRA=keep me\r\n"
-        "NOW_EKI=B\r\n"
-        "\r\n"
-        "[Tail]\r\n"
-        "S01=9\r\n"
-        "\r\n"
-        "[New]\r\n"
-        "X=1\r\n");
+    ini.WriteBool("SET", "S01", false);     // existing key, other case
+    ini.WriteString("SET", "NOW_EKI", "B"); // new key: after the section's last line
+    ini.WriteString("New", "X", "1");       // new section at the end
+    EXPECT_EQ(get(), "; my settings\r\n"
+                     "[Window]\r\n"
+                     "Left=10\r\n"
+                     "\r\n"
+                     "[SET]\r\n"
+                     "NOW_ROSEN=A\r\n"
+                     "s01=0\r\n"
+                     "EXTRA=keep me\r\n"
+                     "NOW_EKI=B\r\n"
+                     "\r\n"
+                     "[Tail]\r\n"
+                     "S01=9\r\n"
+                     "\r\n"
+                     "[New]\r\n"
+                     "X=1\r\n");
     EXPECT_EQ(ini.ReadInteger("Tail", "S01", 0), 9);
 }
 
@@ -145,7 +160,10 @@ TEST_F(IniFileTest, JapaneseTextRoundTripsAsCp932) {
 }
 
 TEST_F(IniFileTest, ValuesAreReadUpTo2047Bytes) {
-    struct Case { std::string value; size_t expected; } cases[] = {
+    struct Case {
+        std::string value;
+        size_t expected;
+    } cases[] = {
         {std::string(2047, 'a'), 2047},
         {std::string(3000, 'a'), 2047},
         // A double-byte character across the limit is left out whole.
@@ -164,14 +182,15 @@ TEST_F(IniFileTest, ValuesAreReadUpTo2047Bytes) {
 TEST_F(IniFileTest, GarbageAndHugeLinesGiveDefaultsAndSurviveAWrite) {
     const std::string huge(4 << 20, 'z');
     const std::string garbage = std::string("\0\x01\xff\x81", 4) + "=[\x80\xfe\r\r";
-    const std::string before =
-        garbage + "\r\n" +
-        huge + "\r\n"
-        "[SET]\r\n" +
-        huge + "\r\n" +
-        std::string("S02=\0" "1\r\n", 8) +   // a NUL ends the value
-        "NOW_EKI=" + huge + "\r\n" +
-        garbage + "\r\n";
+    const std::string before = garbage + "\r\n" + huge +
+                               "\r\n"
+                               "[SET]\r\n" +
+                               huge + "\r\n" +
+                               std::string("S02=\0"
+                                           "1\r\n",
+                                           8) + // a NUL ends the value
+                               "NOW_EKI=" +
+                               huge + "\r\n" + garbage + "\r\n";
     put(before);
     TIniFile ini(name());
     EXPECT_EQ(ini.ReadInteger("SET", "S01", 4), 4);
@@ -194,9 +213,7 @@ TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFileAndLosesNothing) {
     try {
         ini.WriteString("SET", "NOW_EKI", "x");
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_NE(e.Message.str().find(path()), std::string::npos) << e.what();
-    }
+    } catch (const EInOutError& e) { EXPECT_NE(e.Message.str().find(path()), std::string::npos) << e.what(); }
     EXPECT_TRUE(QDir(QString::fromStdString(path())).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 
@@ -206,8 +223,14 @@ TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFileAndLosesNothing) {
 }
 
 TEST_F(IniFileTest, AKeyOrValueThatWouldNotReadBackIsRefused) {
-    struct Case { const char* key; const char* value; } cases[] = {
-        {"NOW_EKI", "B\r\nS02=0"}, {"K=V", "1"}, {"[SET]", "1"}, {" [X", "1"},
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"NOW_EKI", "B\r\nS02=0"},
+        {"K=V", "1"},
+        {"[SET]", "1"},
+        {" [X", "1"},
     };
     put("[SET]\r\nNOW_EKI=A\r\n");
     TIniFile ini(name());
@@ -235,7 +258,13 @@ TEST_F(IniFileTest, ReadOnlyFolderOrFileThrowsAndKeepsTheOldFile) {
 }
 
 TEST_F(IniFileTest, CrLfAndCrLfEachEndALineAndKeepTheirBytesOnAWrite) {
-    struct Case { const char* before; const char* key; const char* value; const char* after; int s01; };
+    struct Case {
+        const char* before;
+        const char* key;
+        const char* value;
+        const char* after;
+        int s01;
+    };
     const Case cases[] = {
         // A last line ending in a lone CR: the new key goes after it, the CR stays.
         {"[SET]\r\nS01=0\r", "VOICE", "1", "[SET]\r\nS01=0\rVOICE=1\r\n", 0},
@@ -259,9 +288,29 @@ TEST_F(IniFileTest, CrLfAndCrLfEachEndALineAndKeepTheirBytesOnAWrite) {
 // Random files built from the bytes that matter to the format: a write of one
 // key leaves every other key reading as it did.
 TEST_F(IniFileTest, AWriteIntoRandomBytesChangesNoOtherKey) {
-    const std::vector<std::string> pieces = {
-        "[SET]", "[B]", "[", "]", "S01", "S02", "K", "=", "=", "0", "1", " ", "\t", "\r", "\n", "\r\n",
-        "\r", "\n", std::string(1, '\0'), "\x81", "\x83\x41", "s01", ";"};
+    const std::vector<std::string> pieces = {"[SET]",
+                                             "[B]",
+                                             "[",
+                                             "]",
+                                             "S01",
+                                             "S02",
+                                             "K",
+                                             "=",
+                                             "=",
+                                             "0",
+                                             "1",
+                                             " ",
+                                             "\t",
+                                             "\r",
+                                             "\n",
+                                             "\r\n",
+                                             "\r",
+                                             "\n",
+                                             std::string(1, '\0'),
+                                             "\x81",
+                                             "\x83\x41",
+                                             "s01",
+                                             ";"};
     const char* sections[] = {"SET", "B"};
     const char* keys[] = {"S01", "S02", "K"};
     std::mt19937 rng(20240601);
@@ -296,9 +345,12 @@ TEST_F(IniFileTest, AWriteIntoRandomBytesChangesNoOtherKey) {
 TEST_F(IniFileTest, SeveralKeysAreWrittenEachOnItsOwn) {
     put("; mine\r\n[SET]\r\nNOW_EKI=old\r\nS01=1\r\n");
     TIniFile ini(name());
-    std::vector<AnsiString> refused = ini.WriteStrings(
-        "SET", {{"NOW_ROSEN", "A"}, {"NOW_EKI", "B\r\nS02=0"}, {"S01", "0"}, {"K=V", "1"}, {"S02", "1"},
-                {"S03", AnsiString("x\0y", 3)}});
+    std::vector<AnsiString> refused = ini.WriteStrings("SET", {{"NOW_ROSEN", "A"},
+                                                               {"NOW_EKI", "B\r\nS02=0"},
+                                                               {"S01", "0"},
+                                                               {"K=V", "1"},
+                                                               {"S02", "1"},
+                                                               {"S03", AnsiString("x\0y", 3)}});
     EXPECT_EQ(refused, (std::vector<AnsiString>{"NOW_EKI", "K=V", "S03"}));
     EXPECT_EQ(get(), "; mine\r\n[SET]\r\nNOW_EKI=old\r\nS01=0\r\nNOW_ROSEN=A\r\nS02=1\r\n");
 

@@ -27,9 +27,7 @@ QImage Solid(int w, int h, QRgb c) {
 }
 
 // The overlay drawn on a panel of one colour, grabbed as the screen shows it.
-QImage Grab(TPanel& behind) {
-    return behind.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Grab(TPanel& behind) { return behind.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // What the overlay should show: its drawing, the transparent colour replaced
 // by what lies behind.

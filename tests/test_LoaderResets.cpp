@@ -64,10 +64,10 @@ TEST_F(LoaderResetsTest, TheFirstFourPlayersStopOnlyWhileTrainSoundsAreOn) {
         for (const auto& c : sound.calls)
             if (c.op == RecordingSoundBackend::Op::Stop) stopped.push_back(c.channel);
         if (soundsOn)
-            EXPECT_EQ(stopped, (std::vector<int>{form->Track(1).Players[0]->Channel(), form->Track(2).Players[0]->Channel(),
-                                                 form->Track(3).Players[0]->Channel(), form->Track(4).Players[0]->Channel()}));
-        else
-            EXPECT_TRUE(stopped.empty());
+            EXPECT_EQ(stopped,
+                      (std::vector<int>{form->Track(1).Players[0]->Channel(), form->Track(2).Players[0]->Channel(),
+                                        form->Track(3).Players[0]->Channel(), form->Track(4).Players[0]->Channel()}));
+        else EXPECT_TRUE(stopped.empty());
         for (int n = 1; n <= 4; ++n)
             for (int i = 0; i < 2; ++i)
                 EXPECT_EQ(sound.IsPlaying(form->Track(n).Players[i]->Channel()), !soundsOn || i == 1)
@@ -85,8 +85,9 @@ TEST_F(LoaderResetsTest, TheVoicesAreSelectedAgainOnlyWhileAnnouncementsAreOn) {
     form->S02->setChecked(true);
     speech.calls.clear();
     Load();
-    EXPECT_EQ(speech.calls, (std::vector<Call>{{1, Op::Select, 2, {}}, {2, Op::Select, 2, {}},
-                                               {3, Op::Select, 2, {}}, {4, Op::Select, 2, {}}}));
+    EXPECT_EQ(speech.calls,
+              (std::vector<Call>{
+                  {1, Op::Select, 2, {}}, {2, Op::Select, 2, {}}, {3, Op::Select, 2, {}}, {4, Op::Select, 2, {}}}));
 
     form->S02->setChecked(false);
     speech.calls.clear();
@@ -160,8 +161,7 @@ TEST_F(LoaderResetsTest, InterchangeTimetablePagesNameTheRenumberedTracks) {
         const char* numbers[4] = {"2", "1", "4", "3"};
         for (int n = 1; n <= 4; ++n) {
             ASSERT_EQ(form->Track(n).SignLabels[2]->Caption().ToUtf8(), numbers[n - 1]);
-            EXPECT_EQ(form->Track(n).Page->Caption().ToUtf8(),
-                      std::string("時刻表(") + numbers[n - 1] + "番線)")
+            EXPECT_EQ(form->Track(n).Page->Caption().ToUtf8(), std::string("時刻表(") + numbers[n - 1] + "番線)")
                 << "track " << n;
         }
     }

@@ -30,8 +30,14 @@ protected:
         DialogHooks hooks;
         hooks.beep = [this] { boxes.push_back("beep"); };
         hooks.message = [this](const AnsiString& t) { boxes.push_back("message:" + t.ToUtf8()); };
-        hooks.confirm = [this](const AnsiString& t) { boxes.push_back("confirm:" + t.ToUtf8()); return false; };
-        hooks.open = [this](const AnsiString& t) { boxes.push_back("open:" + t.ToUtf8()); return true; };
+        hooks.confirm = [this](const AnsiString& t) {
+            boxes.push_back("confirm:" + t.ToUtf8());
+            return false;
+        };
+        hooks.open = [this](const AnsiString& t) {
+            boxes.push_back("open:" + t.ToUtf8());
+            return true;
+        };
         env.UseDialogHooks(hooks);
         TQuery::SetDatabasePath(VELKARO_BIN_DIR "/Velkaro.db");
     }
@@ -107,8 +113,13 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesTheDefaultsAndWritesThemAtCl
     MainForm1->NowRosen = AnsiString::FromUtf8("暁線");
     MainForm1->NowEki = AnsiString::FromUtf8("霜月原");
     Close();
-    ExpectSettings({{"NOW_ROSEN", "暁線"}, {"NOW_EKI", "霜月原"}, {"S01", "1"}, {"S02", "1"},
-                    {"VOICE", "0"}, {"LANGUAGE_J", "1"}, {"LANGUAGE_E", "0"}});
+    ExpectSettings({{"NOW_ROSEN", "暁線"},
+                    {"NOW_EKI", "霜月原"},
+                    {"S01", "1"},
+                    {"S02", "1"},
+                    {"VOICE", "0"},
+                    {"LANGUAGE_J", "1"},
+                    {"LANGUAGE_E", "0"}});
 }
 
 TEST_F(MainWindowTest, SavedSettingsAreRestoredIndependently) {
@@ -159,7 +170,10 @@ TEST_F(MainWindowTest, YesOnTheDownloadQuestionOpensTheDownloadPage) {
     hooks.beep = [] {};
     hooks.message = [](const AnsiString&) {};
     hooks.confirm = [](const AnsiString&) { return true; };
-    hooks.open = [this](const AnsiString& t) { boxes.push_back(t.ToUtf8()); return true; };
+    hooks.open = [this](const AnsiString& t) {
+        boxes.push_back(t.ToUtf8());
+        return true;
+    };
     env.UseDialogHooks(hooks);
     Start();
     ASSERT_EQ(boxes.size(), 1u);
@@ -223,9 +237,14 @@ TEST_F(MainWindowTest, AValueThatCannotBeSavedKeepsItsOldValueAndTheOthersAreSti
     MainForm1->NowEki = AnsiString::FromUtf8("霜月\r\n原");
     MainForm1->S01->Click();
     MainForm1->S05->Click();
-    ASSERT_TRUE(MainForm1->HandleClose());   // the window still closes
-    ExpectSettings({{"NOW_ROSEN", "暁線"}, {"NOW_EKI", "old station"}, {"S01", "0"}, {"S02", "1"},
-                    {"VOICE", "1"}, {"LANGUAGE_J", "0"}, {"LANGUAGE_E", "1"}});
+    ASSERT_TRUE(MainForm1->HandleClose()); // the window still closes
+    ExpectSettings({{"NOW_ROSEN", "暁線"},
+                    {"NOW_EKI", "old station"},
+                    {"S01", "0"},
+                    {"S02", "1"},
+                    {"VOICE", "1"},
+                    {"LANGUAGE_J", "0"},
+                    {"LANGUAGE_E", "1"}});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("次の設定を保存できませんでした: NOW_EKI"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(MainForm1->SettingsPath().ToUtf8()), std::string::npos) << errors[0];

@@ -71,10 +71,8 @@ TEST_F(MinuteStepTest, StartPositionsOnBothSidesOfThePanel) {
                     SetStops(k, {});
                     SetPassing(k, {});
                 }
-                if (passing)
-                    SetPassing(n, {"10:00"});
-                else
-                    SetStops(n, {"10:00 10:01 A"});
+                if (passing) SetPassing(n, {"10:00"});
+                else SetStops(n, {"10:00 10:01 A"});
                 Tick(10, 0, 0);
                 ASSERT_EQ(form->Track(n).Train->Width(), kTrainWidth[n]);
                 const int expected =
@@ -106,7 +104,7 @@ TEST_F(MinuteStepTest, CountdownDrawsOneToFiveOnTracks1And3AndOneToThreeOn2And4)
 TEST_F(MinuteStepTest, DeparturesNearTheEndOfTheListEmptyTheBoardLines) {
     struct Case {
         std::vector<std::string> stops;
-        const char* departure;  // HH:MM
+        const char* departure; // HH:MM
         std::string next, afterNext;
     };
     const Case cases[] = {
@@ -139,7 +137,7 @@ TEST_F(MinuteStepTest, PassingAfterAStopRunsAtFullSpeed) {
     SetPassing(1, {"10:01"});
     Tick(10, 1, 0);
     ASSERT_TRUE(form->Train01t->Enabled());
-    Scheduler::Advance(200);  // the first step comes at the interval it had
+    Scheduler::Advance(200); // the first step comes at the interval it had
     const int left = form->Train01->Left();
     Scheduler::Advance(1000);
     EXPECT_EQ(form->Train01->Left(), left - 300);

@@ -40,18 +40,18 @@ private:
 // Katakana to Hepburn romaji; a long-vowel mark adds nothing.
 std::string Romanise(const std::string& kana) {
     static const std::map<std::string, std::string> table = {
-        {"ア", "a"},    {"イ", "i"},    {"ウ", "u"},    {"エ", "e"},   {"オ", "o"},   {"カ", "ka"},
-        {"キ", "ki"},   {"ク", "ku"},   {"ケ", "ke"},   {"コ", "ko"},  {"ガ", "ga"},  {"ギ", "gi"},
-        {"グ", "gu"},   {"ゲ", "ge"},   {"ゴ", "go"},   {"サ", "sa"},  {"シ", "shi"}, {"ス", "su"},
-        {"セ", "se"},   {"ソ", "so"},   {"ザ", "za"},   {"ジ", "ji"},  {"ズ", "zu"},  {"ゼ", "ze"},
-        {"ゾ", "zo"},   {"タ", "ta"},   {"チ", "chi"},  {"ツ", "tsu"}, {"テ", "te"},  {"ト", "to"},
-        {"ダ", "da"},   {"ヂ", "ji"},   {"ヅ", "zu"},   {"デ", "de"},  {"ド", "do"},  {"ナ", "na"},
-        {"ニ", "ni"},   {"ヌ", "nu"},   {"ネ", "ne"},   {"ノ", "no"},  {"ハ", "ha"},  {"ヒ", "hi"},
-        {"フ", "fu"},   {"ヘ", "he"},   {"ホ", "ho"},   {"バ", "ba"},  {"ビ", "bi"},  {"ブ", "bu"},
-        {"ベ", "be"},   {"ボ", "bo"},   {"パ", "pa"},   {"ピ", "pi"},  {"プ", "pu"},  {"ペ", "pe"},
-        {"ポ", "po"},   {"マ", "ma"},   {"ミ", "mi"},   {"ム", "mu"},  {"メ", "me"},  {"モ", "mo"},
-        {"ヤ", "ya"},   {"ユ", "yu"},   {"ヨ", "yo"},   {"ラ", "ra"},  {"リ", "ri"},  {"ル", "ru"},
-        {"レ", "re"},   {"ロ", "ro"},   {"ワ", "wa"},   {"ヲ", "o"},   {"ン", "n"},   {"ー", ""},
+        {"ア", "a"},     {"イ", "i"},     {"ウ", "u"},     {"エ", "e"},     {"オ", "o"},     {"カ", "ka"},
+        {"キ", "ki"},    {"ク", "ku"},    {"ケ", "ke"},    {"コ", "ko"},    {"ガ", "ga"},    {"ギ", "gi"},
+        {"グ", "gu"},    {"ゲ", "ge"},    {"ゴ", "go"},    {"サ", "sa"},    {"シ", "shi"},   {"ス", "su"},
+        {"セ", "se"},    {"ソ", "so"},    {"ザ", "za"},    {"ジ", "ji"},    {"ズ", "zu"},    {"ゼ", "ze"},
+        {"ゾ", "zo"},    {"タ", "ta"},    {"チ", "chi"},   {"ツ", "tsu"},   {"テ", "te"},    {"ト", "to"},
+        {"ダ", "da"},    {"ヂ", "ji"},    {"ヅ", "zu"},    {"デ", "de"},    {"ド", "do"},    {"ナ", "na"},
+        {"ニ", "ni"},    {"ヌ", "nu"},    {"ネ", "ne"},    {"ノ", "no"},    {"ハ", "ha"},    {"ヒ", "hi"},
+        {"フ", "fu"},    {"ヘ", "he"},    {"ホ", "ho"},    {"バ", "ba"},    {"ビ", "bi"},    {"ブ", "bu"},
+        {"ベ", "be"},    {"ボ", "bo"},    {"パ", "pa"},    {"ピ", "pi"},    {"プ", "pu"},    {"ペ", "pe"},
+        {"ポ", "po"},    {"マ", "ma"},    {"ミ", "mi"},    {"ム", "mu"},    {"メ", "me"},    {"モ", "mo"},
+        {"ヤ", "ya"},    {"ユ", "yu"},    {"ヨ", "yo"},    {"ラ", "ra"},    {"リ", "ri"},    {"ル", "ru"},
+        {"レ", "re"},    {"ロ", "ro"},    {"ワ", "wa"},    {"ヲ", "o"},     {"ン", "n"},     {"ー", ""},
         {"キャ", "kya"}, {"キュ", "kyu"}, {"キョ", "kyo"}, {"シャ", "sha"}, {"シュ", "shu"}, {"ショ", "sho"},
         {"チャ", "cha"}, {"チュ", "chu"}, {"チョ", "cho"}, {"ニャ", "nya"}, {"ニュ", "nyu"}, {"ニョ", "nyo"},
         {"ヒャ", "hya"}, {"ヒュ", "hyu"}, {"ヒョ", "hyo"}, {"ミャ", "mya"}, {"ミュ", "myu"}, {"ミョ", "myo"},
@@ -172,9 +172,7 @@ TEST(NameReadings, ADictionaryMecabCannotReadIsNamedInTheError) {
     try {
         StartJapaneseReading();
         ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find(dic), std::string::npos) << e.what();
-    }
+    } catch (const Exception& e) { EXPECT_NE(std::string(e.what()).find(dic), std::string::npos) << e.what(); }
     // Once it is gone, reading starts on MeCab's own dictionary.
     std::remove(dic.c_str());
     StopJapaneseReading();

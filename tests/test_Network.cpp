@@ -53,7 +53,7 @@ std::vector<std::string> Items(const std::string& line) {
 
 // One train at a station: a stop (key = the entry's codes) or a pass.
 struct Event {
-    int minute;  // from 00:00 of the service day; hours 00 to 03 count as 24 to 27
+    int minute; // from 00:00 of the service day; hours 00 to 03 count as 24 to 27
     int track;
     std::string key; // "" for a passing train
     std::string Dest() const { return key.size() == 4 ? key.substr(2) : key; }
@@ -115,7 +115,10 @@ std::vector<const StationRow*> RowsOf(char letter) {
 
 // Tracks shown and the RunsRight flags of each layout, with the overrides of
 // the special stations A01 and A09/H01.
-struct Layout { std::set<int> shown; std::map<int, bool> runsRight; };
+struct Layout {
+    std::set<int> shown;
+    std::map<int, bool> runsRight;
+};
 Layout LayoutOf(const StationRow& r) {
     static const std::map<std::string, Layout> table = {
         {"両", {{2, 3}, {{2, false}, {3, true}}}},
@@ -191,9 +194,7 @@ StationTimes TimesOf(const StationRow& r) {
             bool right = layout.runsRight.at(n);
             if (!e.key.empty()) {
                 EXPECT_TRUE(t.legend.count(e.key.substr(0, 2))) << r.code << " " << e.key;
-                if (e.key.size() == 4) {
-                    EXPECT_TRUE(t.legend.count(e.key.substr(2))) << r.code << " " << e.key;
-                }
+                if (e.key.size() == 4) { EXPECT_TRUE(t.legend.count(e.key.substr(2))) << r.code << " " << e.key; }
                 EXPECT_EQ(right, TowardsFarEnd(r, t.legend[e.Dest()]))
                     << r.code << " track " << n << " runs the wrong way for " << e.key;
             }
@@ -248,7 +249,8 @@ TEST(Network, StationsInOrderWithUniqueNamesAndTheInterchangeShared) {
     for (size_t i = 0; i < spots.size(); ++i) {
         EXPECT_TRUE(spots[i]->mapX >= 5 && spots[i]->mapX <= 635 && spots[i]->mapY >= 5 && spots[i]->mapY <= 635);
         for (size_t k = i + 1; k < spots.size(); ++k)
-            EXPECT_GE(std::max(std::abs(spots[i]->mapX - spots[k]->mapX), std::abs(spots[i]->mapY - spots[k]->mapY)), 14)
+            EXPECT_GE(std::max(std::abs(spots[i]->mapX - spots[k]->mapX), std::abs(spots[i]->mapY - spots[k]->mapY)),
+                      14)
                 << spots[i]->code << " " << spots[k]->code;
     }
 }
@@ -270,8 +272,8 @@ TEST(Network, LayoutsFloorsPlatformsAndSignTexts) {
         // Home01 serves tracks 1 and 2, Home02 tracks 3 and 4; the interchange
         // gives tracks 3 and 4 to line H.
         bool interchange = r.ekiJ == InterchangeName();
-        for (auto [s, line] : {std::pair{&r.struct1, interchange ? 'A' : r.code[0]},
-                               {&r.struct2, interchange ? 'H' : r.code[0]}}) {
+        for (auto [s, line] :
+             {std::pair{&r.struct1, interchange ? 'A' : r.code[0]}, {&r.struct2, interchange ? 'H' : r.code[0]}}) {
             EXPECT_TRUE(std::regex_match(*s, platformStruct)) << r.code << " " << *s;
             for (const auto& t : LineByLetter(line).trains)
                 EXPECT_LT(t.length + 50, 150 * int(s->size())) << r.code << " " << t.image;
@@ -279,10 +281,8 @@ TEST(Network, LayoutsFloorsPlatformsAndSignTexts) {
     }
     // "島3" labels no sign, and no station of its shape has signs that the
     // program writes itself: a station with it would show unlabelled signs.
-    for (const char* h : {"両", "島1", "島2", "島4", "片1", "片2", "片3", "単1"})
-        EXPECT_TRUE(homes.count(h)) << h;
-    for (int f : {3, 2, 1, -1, -2, -3, -4, -5, -6, -7})
-        EXPECT_TRUE(floors.count(f)) << f;
+    for (const char* h : {"両", "島1", "島2", "島4", "片1", "片2", "片3", "単1"}) EXPECT_TRUE(homes.count(h)) << h;
+    for (int f : {3, 2, 1, -1, -2, -3, -4, -5, -6, -7}) EXPECT_TRUE(floors.count(f)) << f;
     EXPECT_EQ(StationByCode("A09").nameJ, StationByCode("H01").nameJ);
     EXPECT_FALSE(StationRows()[8].renrakuJ.empty()); // A09
 }
@@ -294,9 +294,7 @@ TEST(Network, TrainTypesFitTheirDoors) {
             for (size_t i = 0; i < t.doors.size(); ++i) {
                 EXPECT_GE(t.doors[i], 0);
                 EXPECT_LE(t.doors[i] + 18, t.length) << t.image;
-                if (i) {
-                    EXPECT_GE(t.doors[i], t.doors[i - 1] + 18) << t.image;
-                }
+                if (i) { EXPECT_GE(t.doors[i], t.doors[i - 1] + 18) << t.image; }
             }
         }
     EXPECT_EQ(TrainRows().size(), 9u);
@@ -359,12 +357,8 @@ TEST(Network, TerminatingTrainsAreFoundOnTheRightTracks) {
             }
             ++stations;
             EXPECT_EQ(r.end.size(), 2u);
-            if (k == 0) {
-                EXPECT_EQ(r.cyaku1, 0) << r.code;
-            }
-            if (k + 1 == rows.size()) {
-                EXPECT_EQ(r.cyaku2, 0) << r.code;
-            }
+            if (k == 0) { EXPECT_EQ(r.cyaku1, 0) << r.code; }
+            if (k + 1 == rows.size()) { EXPECT_EQ(r.cyaku2, 0) << r.code; }
             EXPECT_TRUE(r.cyaku1 || r.cyaku2) << r.code;
             Layout layout = LayoutOf(r);
             for (auto [cyaku, hatu, neighbour, down] :
@@ -374,8 +368,7 @@ TEST(Network, TerminatingTrainsAreFoundOnTheRightTracks) {
                 ASSERT_NE(neighbour, nullptr);
                 ASSERT_TRUE(cyaku >= 1 && cyaku <= 4 && hatu >= 1 && hatu <= 4) << r.code;
                 int found = 0;
-                for (const auto& e : Parse(*neighbour, cyaku).events)
-                    found += e.Dest() == r.end;
+                for (const auto& e : Parse(*neighbour, cyaku).events) found += e.Dest() == r.end;
                 EXPECT_GT(found, 0) << r.code << " finds no trains in " << neighbour->code;
                 EXPECT_TRUE(layout.shown.count(hatu)) << r.code;
                 // A single-track terminus takes its arrivals on its only track.
@@ -410,11 +403,11 @@ TEST(Network, DatabaseHasBothTablesInLineOrderAndReplacesAnOldFile) {
         return out;
     };
     EXPECT_EQ(column("SELECT name FROM pragma_table_info('Station')"),
-              (std::vector<std::string>{"ROSEN_J", "ROSEN_E", "EKI_J", "EKI_E", "COLOR", "FLOOR", "RINSETU",
-                                        "STRUCT1", "STRUCT2", "HOME", "HOMEN1", "NORIBA1", "HOMEN2", "NORIBA2",
-                                        "ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4", "P_ZIKOKU1", "P_ZIKOKU2",
-                                        "P_ZIKOKU3", "P_ZIKOKU4", "END", "CYAKU1", "HATU1", "CYAKU2", "HATU2",
-                                        "RENRAKU_J", "RENRAKU_E"}));
+              (std::vector<std::string>{"ROSEN_J",   "ROSEN_E",   "EKI_J",     "EKI_E",     "COLOR",    "FLOOR",
+                                        "RINSETU",   "STRUCT1",   "STRUCT2",   "HOME",      "HOMEN1",   "NORIBA1",
+                                        "HOMEN2",    "NORIBA2",   "ZIKOKU1",   "ZIKOKU2",   "ZIKOKU3",  "ZIKOKU4",
+                                        "P_ZIKOKU1", "P_ZIKOKU2", "P_ZIKOKU3", "P_ZIKOKU4", "END",      "CYAKU1",
+                                        "HATU1",     "CYAKU2",    "HATU2",     "RENRAKU_J", "RENRAKU_E"}));
     EXPECT_EQ(column("SELECT name FROM pragma_table_info('Train')"),
               (std::vector<std::string>{"ROSEN_J", "IMAGE", "TYPE", "SOUND", "ZAHYO"}));
     std::vector<std::string> names;

@@ -54,8 +54,15 @@ protected:
         setenv("XDG_DATA_HOME", (root + "/xdg").toUtf8().constData(), 1);
         QDir().mkpath(root + "/src");
         env.UseDialogHooks({[this](const AnsiString& t) { messages.push_back(t.ToUtf8()); },
-                            [this](const AnsiString&) { ++confirms; return true; }, [] {},
-                            [this](const AnsiString& t) { opened.push_back(t.ToUtf8()); return true; }});
+                            [this](const AnsiString&) {
+                                ++confirms;
+                                return true;
+                            },
+                            [] {},
+                            [this](const AnsiString& t) {
+                                opened.push_back(t.ToUtf8());
+                                return true;
+                            }});
         app = new TApplication;
         app->CreateForm(mainForm);
         form = mainForm;
@@ -137,8 +144,10 @@ TEST_F(PhotoStripTest, StartsWithTheMenuAndTheNameOrder) {
     EXPECT_TRUE(form->P04_1->Checked());
     EXPECT_FALSE(form->P04_2->Checked());
     std::vector<std::string> captions;
-    for (int i = 0; i < form->PopupMenu2->Count(); ++i) captions.push_back(form->PopupMenu2->Items(i)->Caption().ToUtf8());
-    EXPECT_EQ(captions, (std::vector<std::string>{"写真の追加", "写真の削除", "-", "写真の整列", "-", "管理フォルダを開く"}));
+    for (int i = 0; i < form->PopupMenu2->Count(); ++i)
+        captions.push_back(form->PopupMenu2->Items(i)->Caption().ToUtf8());
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"写真の追加", "写真の削除", "-", "写真の整列", "-", "管理フォルダを開く"}));
     EXPECT_EQ(form->OpenDialog1->Title.ToUtf8(), "写真の追加(複数のファイルを選択可)");
     auto filters = TOpenDialog::NameFilters(form->OpenDialog1->Filter);
     ASSERT_EQ(filters.size(), 2u);
@@ -155,8 +164,7 @@ TEST_F(PhotoStripTest, AddCopiesEveryChosenFileReplacingAndListsOnlyPhotoTypes) 
 
     QString src = root + "/src";
     Choose({Picture(src, "b.png", Qt::red), Picture(src, "a.jpeg", Qt::blue, "JPG"),
-            Picture(src, "駅前.PNG", Qt::green), Picture(src, "scan.TIFF", Qt::yellow, "TIFF"),
-            src + "/memo.txt"});
+            Picture(src, "駅前.PNG", Qt::green), Picture(src, "scan.TIFF", Qt::yellow, "TIFF"), src + "/memo.txt"});
     QFile memo(src + "/memo.txt");
     ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
     memo.write("note");
@@ -239,7 +247,8 @@ TEST_F(PhotoStripTest, DeleteMovesOnlyTheSelectedPhotoToTheTrash) {
     AnsiString folder = StationFolder("N", "S9");
     QString dir = Q(folder);
     std::string longName = "a-very-long-photo-name-of-the-station-platform-at-dusk.png";
-    for (auto n : {longName, std::string("b.png"), std::string("c.png")}) Picture(dir, QString::fromStdString(n), Qt::red);
+    for (auto n : {longName, std::string("b.png"), std::string("c.png")})
+        Picture(dir, QString::fromStdString(n), Qt::red);
     form->ShowStationPhotos(folder);
 
     // A right-button press opens the menu but selects nothing.
@@ -395,7 +404,7 @@ TEST_F(PhotoStripTest, ThumbnailsAreDecodedOffTheMainThread) {
     std::future<void> shownLater = shown.get_future();
     bool mainThreadWaited = false;
     std::thread disk([&] {
-        const int fd = ::open(slowPath.constData(), O_WRONLY);  // until the photo is opened for reading
+        const int fd = ::open(slowPath.constData(), O_WRONLY); // until the photo is opened for reading
         mainThreadWaited = shownLater.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
         if (fd < 0) return;
         [[maybe_unused]] ssize_t written = ::write(fd, png.constData(), static_cast<size_t>(png.size()));
@@ -404,7 +413,7 @@ TEST_F(PhotoStripTest, ThumbnailsAreDecodedOffTheMainThread) {
     form->ShowStationPhotos(folder);
     shown.set_value();
     strip->WaitForThumbnails();
-    const int release = ::open(slowPath.constData(), O_RDONLY | O_NONBLOCK);  // frees the writer if nobody read
+    const int release = ::open(slowPath.constData(), O_RDONLY | O_NONBLOCK); // frees the writer if nobody read
     disk.join();
     if (release >= 0) ::close(release);
     EXPECT_FALSE(mainThreadWaited) << "the photo was read on the main thread";
@@ -436,7 +445,8 @@ TEST_F(PhotoStripTest, MainWindowShowsThePhotos) {
     for (int i = 0; i < 4; ++i) {
         QImage img(640, 480, QImage::Format_RGB32);
         img.fill(colours[i]);
-        for (int y = 0; y < 480; y += 40) for (int x = 0; x < 640; ++x) img.setPixelColor(x, y, Qt::white);
+        for (int y = 0; y < 480; y += 40)
+            for (int x = 0; x < 640; ++x) img.setPixelColor(x, y, Qt::white);
         ASSERT_TRUE(img.save(dir + QString("/photo%1.jpg").arg(i + 1), "JPG"));
     }
     form->ShowStationPhotos(folder);
@@ -493,7 +503,8 @@ TEST(StandardDialogs, ReadInJapanese) {
     dialog.Filter = SJ("すべてのﾌｧｲﾙ (*.*)|*.*");
     dialog.AllowMultiSelect = true;
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(labels, (std::vector<std::string>{"アドレス:", "ファイル名(&N):", "ファイルの種類:", "開く(&O)", "キャンセル"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"アドレス:", "ファイル名(&N):", "ファイルの種類:", "開く(&O)", "キャンセル"}));
 }
 
 } // namespace

@@ -18,8 +18,9 @@ namespace {
 using fixture::Row;
 
 Row Station(const std::string& home, const std::string& s1 = "0119", const std::string& s2 = "09") {
-    return {{"ROSEN_J", "暁線"}, {"ROSEN_E", "Akatsuki Line"}, {"EKI_J", "駅"}, {"STRUCT1", s1}, {"STRUCT2", s2},
-            {"HOME", home}, {"HOMEN1", "西方面"}, {"NORIBA1", "1"}, {"HOMEN2", "東方面"}, {"NORIBA2", "2"}};
+    return {
+        {"ROSEN_J", "暁線"}, {"ROSEN_E", "Akatsuki Line"}, {"EKI_J", "駅"},  {"STRUCT1", s1},      {"STRUCT2", s2},
+        {"HOME", home},      {"HOMEN1", "西方面"},         {"NORIBA1", "1"}, {"HOMEN2", "東方面"}, {"NORIBA2", "2"}};
 }
 
 class PlatformLayoutTest : public ViewTest {
@@ -70,7 +71,7 @@ TEST_F(PlatformLayoutTest, TilesByDigitAndWidths) {
 
 TEST_F(PlatformLayoutTest, DigitOneDrawsBySevenths) {
     WriteTiles();
-    db.Station(Station("両", std::string(26, '1'), ""));  // 26 places fill the 4000 px surface
+    db.Station(Station("両", std::string(26, '1'), "")); // 26 places fill the 4000 px surface
     Start();
     Row(0);
     // Each draw of R(7) gives images 1,1,1,2,2,3,10.

@@ -58,9 +58,13 @@ TEST_F(PopupMenusTest, TheSoundButtonAndTheStationNameOpenTheirMenusAtThePointer
         std::vector<std::string> captions;
     };
     const Case cases[] = {
-        {"SOUND", f->FadeButton1, f->PopupMenu3,
+        {"SOUND",
+         f->FadeButton1,
+         f->PopupMenu3,
          {"[発着音]を鳴らす", "[ホームアナウンス]を流す", "", "日本語[Japanese]", "英語[English]"}},
-        {"station name", f->Info00_15, f->PopupMenu1,
+        {"station name",
+         f->Info00_15,
+         f->PopupMenu1,
          {"[路線図] から選択する", "", f->SN_A->Caption().ToUtf8(), f->SN_H->Caption().ToUtf8(),
           f->SN_N->Caption().ToUtf8()}},
     };
@@ -77,9 +81,7 @@ TEST_F(PopupMenusTest, TheSoundButtonAndTheStationNameOpenTheirMenusAtThePointer
                         std::min(QCursor::pos().y(), screen.bottom() + 1 - shown->height()));
         EXPECT_LE((shown->pos() - at).manhattanLength(), 2);
         for (TPopupMenu* other : {f->PopupMenu1, f->PopupMenu2, f->PopupMenu3}) {
-            if (other != menu) {
-                EXPECT_FALSE(other->Menu()->isVisible());
-            }
+            if (other != menu) { EXPECT_FALSE(other->Menu()->isVisible()); }
         }
         shown->close();
         QCoreApplication::processEvents();

@@ -56,8 +56,8 @@ TEST(ProcessStateTest, TimeSeedDatabaseAndBackEndsAreTheProgramsOwnAgain) {
     EXPECT_EQ(Random::Seed(), Random::kStartSeed);
     EXPECT_EQ(TQuery::DatabasePath(), "Velkaro.db");
     const TimeOfDay shown = LocalTime::Now();
-    const int apart = std::abs(shown.Hour * 3600 + shown.Min * 60 + shown.Sec -
-                               QTime::currentTime().msecsSinceStartOfDay() / 1000);
+    const int apart =
+        std::abs(shown.Hour * 3600 + shown.Min * 60 + shown.Sec - QTime::currentTime().msecsSinceStartOfDay() / 1000);
     EXPECT_LE(std::min(apart, 24 * 3600 - apart), 2) << "the local time is not the system's";
 }
 

@@ -38,7 +38,7 @@ TEST(Random, SameSeedSameSequenceAndTheStartSequenceIsFixed) {
         for (int i = 0; i < 8; ++i) v.push_back(R(1000));
         return v;
     };
-    Random::SetSeed(0);  // the state the program starts in
+    Random::SetSeed(0); // the state the program starts in
     const std::vector<int> first = draw();
     Random::SetSeed(0);
     EXPECT_EQ(draw(), first);

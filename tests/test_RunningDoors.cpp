@@ -73,7 +73,7 @@ TEST_F(RunningDoorsTest, ClosingStartedDuringTheOpeningJumpsToFrame9) {
 TEST_F(RunningDoorsTest, SecondFiftySixClosesOnlyWhereTheOverlayIsOnTheTrain) {
     ArriveAndStop(2);
     Scheduler::Advance(1500);
-    form->Door02->setLeft(-4000);  // the departure minute moved it away
+    form->Door02->setLeft(-4000); // the departure minute moved it away
     form->Clock1ClockTime(form->Clock1, 10, 1, 56);
     EXPECT_FALSE(form->Door02t->Enabled());
 }
@@ -93,7 +93,7 @@ TEST_F(RunningDoorsTest, BadDoorOffsetStopsOnlyThatDoorTimer) {
 }
 
 TEST_F(RunningDoorsTest, EmptyOffsetsKeepTheTimerTicking) {
-    UseTrainTypes(2, "L1");  // a type without doors
+    UseTrainTypes(2, "L1"); // a type without doors
     ArriveAndStop(2);
     Scheduler::Advance(3000);
     EXPECT_TRUE(form->Door02t->Enabled());
@@ -112,7 +112,7 @@ TEST_F(RunningDoorsTest, LoadDuringTheStayShowsTrainsStanding) {
         EXPECT_FALSE(form->Track(n).Timer->Enabled());
         EXPECT_EQ(form->Track(n).BoardLabels[1]->Tag(), 1);
     }
-    EXPECT_EQ(form->Train04->Left(), -4000);  // arrives next minute
+    EXPECT_EQ(form->Train04->Left(), -4000); // arrives next minute
     EXPECT_EQ(form->Door02->Left(), form->Train02->Left());
     EXPECT_EQ(form->Door02->Width(), 360);
     for (int x : {20, 100, 200}) EXPECT_EQ(FrameAt(2, x), 10);
@@ -131,7 +131,7 @@ TEST_F(RunningDoorsTest, LoadDuringTheStayShowsTrainsStanding) {
 TEST_F(RunningDoorsTest, StandingTrainsShowOpenDoorsThatCloseFromSecond56) {
     struct Case {
         int track;
-        std::vector<int> doors;  // the offsets of its train type
+        std::vector<int> doors; // the offsets of its train type
         int width;
     };
     const Case cases[] = {{2, {20, 100, 200}, 360}, {4, {10, 150}, 300}};
@@ -146,10 +146,10 @@ TEST_F(RunningDoorsTest, StandingTrainsShowOpenDoorsThatCloseFromSecond56) {
         EXPECT_EQ(Offset(c.track), 0);
         EXPECT_EQ(door->Left(), form->Track(c.track).Train->Left());
         EXPECT_EQ(door->Width(), c.width);
-        Run(25900);  // 10:00:55.9: still open
+        Run(25900); // 10:00:55.9: still open
         for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), 10) << x;
         EXPECT_EQ(door->Left(), form->Track(c.track).Train->Left());
-        Run(2000);  // 10:00:57.9: shut, the overlay parked and white
+        Run(2000); // 10:00:57.9: shut, the overlay parked and white
         EXPECT_EQ(door->Left(), -4000);
         for (int x : c.doors) EXPECT_EQ(FrameAt(c.track, x), -1) << x;
     }
@@ -162,7 +162,7 @@ TEST_F(RunningDoorsTest, StandingTrainWithBadOffsetStopsThePlacement) {
     LocalTime::SetFake(10, 0, 30);
     EXPECT_THROW(form->Button2Click(form->Button0), EConvertError);
     EXPECT_EQ(Offset(2), 0);
-    EXPECT_EQ(form->Train03->Left(), -4000);  // later tracks are not placed
+    EXPECT_EQ(form->Train03->Left(), -4000); // later tracks are not placed
 }
 
 } // namespace

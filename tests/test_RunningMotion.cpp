@@ -10,14 +10,12 @@ namespace {
 
 struct ApproachCase {
     int track;
-    int distance;     // from the stop position, on the side the train comes from
-    int endOffset;    // where it stands, relative to StopLeft
-    int64_t stopMs;   // 0: not checked
+    int distance;   // from the stop position, on the side the train comes from
+    int endOffset;  // where it stands, relative to StopLeft
+    int64_t stopMs; // 0: not checked
 };
 
-void PrintTo(const ApproachCase& c, std::ostream* os) {
-    *os << "track " << c.track << " from " << c.distance << " px";
-}
+void PrintTo(const ApproachCase& c, std::ostream* os) { *os << "track " << c.track << " from " << c.distance << " px"; }
 
 class RunningMotion : public RunningTest, public ::testing::WithParamInterface<ApproachCase> {};
 
@@ -34,9 +32,7 @@ TEST_P(RunningMotion, StoppingTrainStopsWhereAndWhenExpected) {
     const int64_t took = RunUntilStopped(c.track);
     EXPECT_FALSE(form->Track(c.track).Timer->Enabled());
     EXPECT_EQ(Offset(c.track), c.endOffset);
-    if (c.stopMs) {
-        EXPECT_EQ(took, c.stopMs);
-    }
+    if (c.stopMs) { EXPECT_EQ(took, c.stopMs); }
     EXPECT_EQ(form->Track(c.track).Timer->Interval(), 200);
     // Nothing moves afterwards.
     const int left = form->Track(c.track).Train->Left();
@@ -45,11 +41,11 @@ TEST_P(RunningMotion, StoppingTrainStopsWhereAndWhenExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EvenAndOdd, RunningMotion,
-                         ::testing::Values(ApproachCase{1, 4800, 0, 30335},  // leftwards, even
-                                           ApproachCase{3, 4800, 0, 30335},  // rightwards, even
-                                           ApproachCase{2, 4801, 1, 0},      // leftwards, odd: one short
-                                           ApproachCase{4, 4801, 1, 0},      // rightwards, odd: one past
-                                           ApproachCase{1, 1000, 0, 0}),     // inside the braking rows
+                         ::testing::Values(ApproachCase{1, 4800, 0, 30335}, // leftwards, even
+                                           ApproachCase{3, 4800, 0, 30335}, // rightwards, even
+                                           ApproachCase{2, 4801, 1, 0},     // leftwards, odd: one short
+                                           ApproachCase{4, 4801, 1, 0},     // rightwards, odd: one past
+                                           ApproachCase{1, 1000, 0, 0}),    // inside the braking rows
                          [](const ::testing::TestParamInfo<ApproachCase>& info) {
                              return "Track" + std::to_string(info.param.track) + "_From" +
                                     std::to_string(info.param.distance) + "px";
@@ -73,7 +69,7 @@ TEST_F(RunningTest, DepartureFromTheStopRuns3200PxIn22560Ms) {
 }
 
 TEST_F(RunningTest, PassingTrainRunsThroughAtConstantSpeed) {
-    form->Clock1->setAutoUpdate(false);  // no minute step ends the passing
+    form->Clock1->setAutoUpdate(false); // no minute step ends the passing
     form->NoPassing2 = false;
     form->DispatchTrain(2, true);
     const int start = Offset(2);
@@ -101,13 +97,13 @@ TEST_F(RunningTest, AnOddRoomAroundTheTrainIsHalvedTowardZero) {
     struct Case {
         int track;
         int platform;
-        const char* types;  // trains 401 px (ODD) or 400 px (L1) long
+        const char* types; // trains 401 px (ODD) or 400 px (L1) long
         int stopLeft;
     };
-    const Case cases[] = {{1, 900, "ODD", 50 + 249},  // room 499
-                          {2, 761, "L1", 50 + 180},   // room 361
-                          {3, 301, "L1", 50 - 49},    // room -99
-                          {4, 300, "ODD", 50 - 50}};  // room -101
+    const Case cases[] = {{1, 900, "ODD", 50 + 249}, // room 499
+                          {2, 761, "L1", 50 + 180},  // room 361
+                          {3, 301, "L1", 50 - 49},   // room -99
+                          {4, 300, "ODD", 50 - 50}}; // room -101
     LocalTime::SetFake(10, 0, 30);
     for (const Case& c : cases) {
         SCOPED_TRACE("track " + std::to_string(c.track));

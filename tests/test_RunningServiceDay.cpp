@@ -34,15 +34,15 @@ TEST(RunningServiceDay, BusiestStationRunsAWholeDayWithoutError) {
             day.Run(5 * 1000);
         }
     };
-    hours(4);                          // 04:30 - 08:30
-    day.Load("渚線", "時計塔");          // elsewhere for a while
+    hours(4);                   // 04:30 - 08:30
+    day.Load("渚線", "時計塔"); // elsewhere for a while
     hours(2);
-    day.Load(line, station);           // back during the morning
+    day.Load(line, station); // back during the morning
     hours(9);
-    day.Load("星空線", "銀河広場");        // the same station on its other line
+    day.Load("星空線", "銀河広場"); // the same station on its other line
     hours(2);
     day.Load(line, station);
-    hours(7);                          // through the night to 04:30
+    hours(7); // through the night to 04:30
     EXPECT_TRUE(day.errors.empty()) << day.errors.size() << " errors, first: " << day.errors.front();
     EXPECT_GT(due, 300);
     EXPECT_EQ(standing, due);

@@ -31,7 +31,8 @@ protected:
     std::vector<Heard> Heard_() const {
         std::vector<Heard> out;
         for (const auto& c : sound.calls)
-            if (c.op != Op::Close) out.push_back({c.op, c.channel, QFileInfo(QString::fromStdString(c.path)).fileName().toStdString()});
+            if (c.op != Op::Close)
+                out.push_back({c.op, c.channel, QFileInfo(QString::fromStdString(c.path)).fileName().toStdString()});
         return out;
     }
 };
@@ -39,7 +40,7 @@ protected:
 TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     SetStops(2, {"10:00 10:01 Rapid", "10:05 10:06 Local", "10:09 10:10 Last"});
     LocalTime::SetFake(9, 59, 59, 500);
-    Run(500);  // 10:00:00, the minute step
+    Run(500); // 10:00:00, the minute step
     TLabel* next = form->Track(2).BoardLabels[1];
     EXPECT_EQ(form->Info05_2->Caption(), "10:00");
     EXPECT_EQ(form->Info08_2->Caption(), "10:00");
@@ -58,14 +59,14 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     Run(500);
     EXPECT_NE(next->Visible(), shown);
 
-    Run(40000);  // 10:00:41: stopped, doors open
+    Run(40000); // 10:00:41: stopped, doors open
     EXPECT_FALSE(form->Train02t->Enabled());
     EXPECT_EQ(Offset(2), 0);
     EXPECT_EQ(form->Door02->Left(), form->Train02->Left());
     EXPECT_FALSE(form->Door02t->Enabled());
     EXPECT_EQ(form->DoorStep2, 10);
 
-    Run(16000);  // 10:00:57: doors closing since second 56
+    Run(16000); // 10:00:57: doors closing since second 56
     EXPECT_TRUE(form->Door02t->Enabled());
     EXPECT_EQ(form->Door02t->Tag(), 1);
     Run(2000);
@@ -73,7 +74,7 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     EXPECT_EQ(form->DoorStep2, 12);
     EXPECT_EQ(form->Door02->Left(), -4000);
 
-    Run(1500);  // 10:01:00: the board moves on, the countdown starts
+    Run(1500); // 10:01:00: the board moves on, the countdown starts
     EXPECT_EQ(form->Info06_2->Caption(), "10:01");
     EXPECT_EQ(next->Tag(), 0);
     EXPECT_TRUE(next->Visible());
@@ -81,7 +82,7 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     EXPECT_EQ(form->Track(2).BoardLabels[2]->Caption(), "10:10 Last");
     EXPECT_GE(form->Train02->Tag(), 1);
     EXPECT_LE(form->Train02->Tag(), 3);
-    Run(4200);  // at most three ticks of 1400 ms
+    Run(4200); // at most three ticks of 1400 ms
     EXPECT_EQ(form->Train02->Tag(), 0);
     EXPECT_EQ(form->Train02t->Tag(), 1);
     EXPECT_TRUE(form->Train02t->Enabled());
@@ -90,12 +91,11 @@ TEST_F(RunningStationTest, StoppingTrainOnTrack2FromArrivalToDeparture) {
     EXPECT_EQ(Offset(2), -3200);
 
     const int p2 = Channel(2), p6 = Channel(6);
-    std::vector<Heard> expected = {
-        {Op::Open, p2, "S2_s.wav"},   {Op::Play, p2, "S2_s.wav"},   // dispatch
-        {Op::Stop, p2, "S2_s.wav"},                                  // the stop cuts the arrival sound
-        {Op::Open, p6, "open2.wav"},  {Op::Play, p6, "open2.wav"},   // door sound
-        {Op::Open, p2, "close2.wav"}, {Op::Play, p2, "close2.wav"},  // second 53
-        {Op::Open, p2, "S2_r.wav"},   {Op::Play, p2, "S2_r.wav"}};   // end of the countdown
+    std::vector<Heard> expected = {{Op::Open, p2, "S2_s.wav"},   {Op::Play, p2, "S2_s.wav"}, // dispatch
+                                   {Op::Stop, p2, "S2_s.wav"}, // the stop cuts the arrival sound
+                                   {Op::Open, p6, "open2.wav"},  {Op::Play, p6, "open2.wav"},  // door sound
+                                   {Op::Open, p2, "close2.wav"}, {Op::Play, p2, "close2.wav"}, // second 53
+                                   {Op::Open, p2, "S2_r.wav"},   {Op::Play, p2, "S2_r.wav"}};  // end of the countdown
     EXPECT_EQ(Heard_(), expected);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -111,12 +111,12 @@ TEST_F(RunningStationTest, AnnouncementsAtDispatchStopAndSecond48) {
         return n;
     };
     Run(1000);
-    EXPECT_EQ(spoken(), 1);  // the train is coming
+    EXPECT_EQ(spoken(), 1); // the train is coming
     Run(40000);
     ASSERT_FALSE(form->Train01t->Enabled());
-    EXPECT_EQ(spoken(), 2);  // it stands at the platform
+    EXPECT_EQ(spoken(), 2); // it stands at the platform
     Run(8000);
-    EXPECT_EQ(spoken(), 3);  // second 48: it departs
+    EXPECT_EQ(spoken(), 3); // second 48: it departs
     form->S02->setChecked(false);
     Run(60000);
     EXPECT_EQ(spoken(), 3);
@@ -131,7 +131,7 @@ TEST_F(RunningStationTest, SilentWithSoundsOff) {
     LocalTime::SetFake(9, 59, 59, 900);
     Run(90000);
     EXPECT_TRUE(sound.calls.empty());
-    EXPECT_EQ(form->Door02->Left(), -4000);  // the doors still opened and closed
+    EXPECT_EQ(form->Door02->Left(), -4000); // the doors still opened and closed
     EXPECT_EQ(form->DoorStep2, 12);
     EXPECT_EQ(Offset(1), -3200);
 }
@@ -144,7 +144,7 @@ TEST_F(RunningStationTest, EndReportClosesTheFirstPlayerOnlyWithSoundsOn) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->MediaPlayer1->IsOpen());
     form->S01->setChecked(true);
-    form->MediaPlayer5->OnNotify(form->MediaPlayer5);  // the door sound of track 1 ends
+    form->MediaPlayer5->OnNotify(form->MediaPlayer5); // the door sound of track 1 ends
     EXPECT_FALSE(form->MediaPlayer1->IsOpen());
 }
 
@@ -165,21 +165,21 @@ TEST_F(RunningStationTest, SoundNameFromDataMayNotLeaveTheSoundFolder) {
     UseTrainTypes(2, "ESCAPE");
     SetStops(2, {"10:00 10:01 A"});
     LocalTime::SetFake(9, 59, 59, 900);
-    Run(1000);  // the picture "../T2" is refused too
+    Run(1000); // the picture "../T2" is refused too
     EXPECT_EQ(errors.size(), 1u);
     for (const auto& c : sound.calls) EXPECT_EQ(c.path.find(".."), std::string::npos) << c.path;
     EXPECT_FALSE(form->MediaPlayer2->IsOpen());
 }
 
 TEST_F(RunningStationTest, TerminatingTrainStopsWithoutBoardAndLeaves) {
-    data->Query0->Next();  // the station with END set
+    data->Query0->Next(); // the station with END set
     data->TurnScheduleOf(4)->Add("10:00-10:01");
     LocalTime::SetFake(9, 59, 59, 900);
     Run(50000);
     EXPECT_FALSE(form->Train04t->Enabled());
     EXPECT_EQ(Offset(4), 0);
     EXPECT_EQ(form->Track(4).BoardLabels[1]->Tag(), 0);
-    Run(20000);  // 10:01:10: departed
+    Run(20000); // 10:01:10: departed
     EXPECT_EQ(form->Door04->Left(), -4000);
     EXPECT_EQ(form->Train04t->Tag(), 1);
     Run(30000);
@@ -200,7 +200,7 @@ TEST_F(RunningStationTest, DepartureMinuteEqualToNextArrival) {
     LocalTime::SetFake(9, 59, 59, 900);
     Run(50000);
     ASSERT_EQ(Offset(1), 0);
-    Run(10100);  // 10:01:00.000
+    Run(10100); // 10:01:00.000
     // The board moved on, then the next arrival marked it due again.
     EXPECT_EQ(form->Track(1).BoardLabels[1]->Tag(), 1);
     EXPECT_EQ(form->Track(1).BoardLabels[1]->Caption(), "10:02 B");
@@ -226,7 +226,7 @@ TEST_F(RunningStationTest, DoubledSecondZeroDispatchesAgain) {
     Scheduler::Advance(1000);
     Tick(10, 0, 0);
     EXPECT_TRUE(form->Train01t->Enabled());
-    EXPECT_NE(form->Train01->Left(), first - 200);  // a new start position, not the old run
+    EXPECT_NE(form->Train01->Left(), first - 200); // a new start position, not the old run
     EXPECT_GT(Offset(1), 2500);
     int opens = 0;
     for (const auto& h : Heard_()) opens += h.op == Op::Open && h.file == "S1_s.wav";

@@ -41,7 +41,7 @@ TEST_F(SchedulerTest, UseVirtualKeepsTheDistanceOfArmedTimers) {
     t.setInterval(100);
     t.OnTimer = [&](TObject*) { got.push_back(Scheduler::Now()); };
     Scheduler::Advance(1000);
-    t.setEnabled(true);  // due at 1100
+    t.setEnabled(true); // due at 1100
     Scheduler::Advance(30);
     Scheduler::UseVirtual();
     EXPECT_EQ(Scheduler::Now(), 0);

@@ -57,8 +57,8 @@ TEST_F(ClockTickerTest, SettingTheTimeMidSecondMovesTheBoundary) {
     LocalTime::SetFake(8, 0, 0);
     ClockTicker clock;
     Record(clock);
-    Scheduler::Advance(1200);                // event at 1000
-    LocalTime::SetFake(12, 30, 15, 700);     // next boundary 300 ms on
+    Scheduler::Advance(1200);            // event at 1000
+    LocalTime::SetFake(12, 30, 15, 700); // next boundary 300 ms on
     Scheduler::Advance(1500);
     EXPECT_EQ(events, (std::vector<Event>{{1000, 8, 0, 1}, {1500, 12, 30, 16}, {2500, 12, 30, 17}}));
 }
@@ -71,7 +71,7 @@ TEST_F(ClockTickerTest, BusySecondsAreNotReplayed) {
     busy.setInterval(1500);
     busy.OnTimer = [&](TObject*) {
         busy.setEnabled(false);
-        Scheduler::Busy(3500);  // 1500 -> 5000
+        Scheduler::Busy(3500); // 1500 -> 5000
     };
     busy.setEnabled(true);
     Scheduler::Advance(6000);

@@ -143,13 +143,10 @@ TEST_F(SpecialStationsTest, NamesThatMatchNoRule) {
     const struct {
         std::string line, station;
     } cases[] = {
-        {LineJ('N'), J("A09")},          // interchange on another line
-        {LineJ('A'), J("A09") + " "},    // trailing blank
-        {LineJ('H'), J("A01")},          // A01 on line H
-        {LineJ('A'), J("H07")},
-        {LineJ('A') + " ", J("A01")},
-        {LineJ('A'), J("N01")},
-        {"", ""},
+        {LineJ('N'), J("A09")},       // interchange on another line
+        {LineJ('A'), J("A09") + " "}, // trailing blank
+        {LineJ('H'), J("A01")},       // A01 on line H
+        {LineJ('A'), J("H07")},       {LineJ('A') + " ", J("A01")}, {LineJ('A'), J("N01")}, {"", ""},
         {LineJ('N'), J("N02")},
     };
     for (const auto& c : cases) {

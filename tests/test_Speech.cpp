@@ -80,7 +80,8 @@ TEST(SpeechCache, ATextSpokenAgainIsTheSameSoundWithoutASecondSynthesis) {
         std::string voice;
         AudioDevice::Format format;
     };
-    const Case others[] = {{text, "en", stereo}, {text, "ja", mono}, {L"まもなく、2番線に電車が参ります。", "ja", stereo}};
+    const Case others[] = {
+        {text, "en", stereo}, {text, "ja", mono}, {L"まもなく、2番線に電車が参ります。", "ja", stereo}};
     for (const Case& c : others) {
         const int before = made;
         EXPECT_EQ(speak(c.text, c.voice, c.format), lastMade);

@@ -107,7 +107,7 @@ TEST(SpeechReading, AnAnnouncementOfEachCaseIsReadAsJapanese) {
         AnnouncementCase c;
         const AnnouncementWords& words;
     } cases[] = {
-        {AnnouncementCase::ArrivingSoon, w}, {AnnouncementCase::LastStop, w},
+        {AnnouncementCase::ArrivingSoon, w},   {AnnouncementCase::LastStop, w},
         {AnnouncementCase::PassingThrough, w}, {AnnouncementCase::AtPlatform, w},
         {AnnouncementCase::AtPlatform, plain}, {AnnouncementCase::DepartingNow, w},
     };

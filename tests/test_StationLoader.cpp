@@ -30,8 +30,14 @@ protected:
     void AddNetwork() {
         db.Station({{"ROSEN_J", "青線"}, {"EKI_J", "駅二"}, {"EKI_E", "Ni"}, {"COLOR", "16711680"}});
         db.Station({{"ROSEN_J", "赤線"}, {"EKI_J", "駅一"}, {"EKI_E", "Ichi"}, {"COLOR", "255"}, {"FLOOR", "2"}});
-        db.Station({{"ROSEN_J", "赤線"}, {"EKI_J", "駅二"}, {"EKI_E", "Ni"}, {"COLOR", "255"}, {"FLOOR", "-3"},
-                    {"RINSETU", "隣A 無し,隣B"}, {"ZIKOKU1", kTimetable}, {"P_ZIKOKU2", Lines({"12:,20"})}});
+        db.Station({{"ROSEN_J", "赤線"},
+                    {"EKI_J", "駅二"},
+                    {"EKI_E", "Ni"},
+                    {"COLOR", "255"},
+                    {"FLOOR", "-3"},
+                    {"RINSETU", "隣A 無し,隣B"},
+                    {"ZIKOKU1", kTimetable},
+                    {"P_ZIKOKU2", Lines({"12:,20"})}});
         db.Station({{"ROSEN_J", "赤線"}, {"EKI_J", "駅三"}, {"EKI_E", "San"}, {"COLOR", "255"}});
         db.Station({{"ROSEN_J", "緑線"}, {"EKI_J", "隣A"}});
         db.Station({{"ROSEN_J", "青線"}, {"EKI_J", "隣B"}});
@@ -49,7 +55,8 @@ protected:
         std::vector<std::string> rows;
         for (int i = 0; i < form->MultiColComboBox1->Count(); ++i) {
             std::string row;
-            for (const AnsiString& column : form->MultiColComboBox1->Row(i)) row += (row.empty() ? "" : ",") + column.ToUtf8();
+            for (const AnsiString& column : form->MultiColComboBox1->Row(i))
+                row += (row.empty() ? "" : ",") + column.ToUtf8();
             rows.push_back(row);
         }
         return rows;
@@ -68,7 +75,8 @@ TEST_F(StationLoaderTest, FirstStartWithEmptyNamesShowsAnEmptyStation) {
     form->Rail01->setPenColor(clRed);
     Load("", "");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    for (TLabel* l : {form->Info00_01, form->Info00_02, form->Info00_03, form->Info00_04, form->Info00_05, form->Info00_06})
+    for (TLabel* l :
+         {form->Info00_01, form->Info00_02, form->Info00_03, form->Info00_04, form->Info00_05, form->Info00_06})
         EXPECT_EQ(Caption(l), "");
     EXPECT_FALSE(form->Info00_04_1->Visible());
     EXPECT_FALSE(form->Info00_06_1->Visible());
@@ -108,9 +116,9 @@ TEST_F(StationLoaderTest, StationOfTwoLinesWithNearbyStations) {
     EXPECT_EQ(form->Rail04->PenColor(), 255u);
     EXPECT_EQ(Caption(form->GradBox1), "B3F (-17m)");
     EXPECT_EQ(form->GradBox1->TopColor(), 0x323232u);
-    EXPECT_EQ(TransferRows(), (std::vector<std::string>{"青線,駅二,(青線ホーム)", "赤線,駅二,(赤線ホーム)",
-                                                        "緑線,隣A,(駅二駅隣接)", "青線,隣B,(駅二駅隣接)",
-                                                        "緑線,隣B,(駅二駅隣接)"}));
+    EXPECT_EQ(TransferRows(),
+              (std::vector<std::string>{"青線,駅二,(青線ホーム)", "赤線,駅二,(赤線ホーム)", "緑線,隣A,(駅二駅隣接)",
+                                        "青線,隣B,(駅二駅隣接)", "緑線,隣B,(駅二駅隣接)"}));
     EXPECT_EQ(form->MultiColComboBox1->ItemIndex(), 1);
     EXPECT_FALSE(data->QueryA->Active());
     EXPECT_EQ(CurrentStation(), "駅二");
@@ -202,7 +210,8 @@ TEST_F(StationLoaderTest, FloorCaptions) {
                           {-1, "B1F (-7m)", 0x464646},  {-2, "B2F (-12m)", 0x3C3C3C}, {-3, "B3F (-17m)", 0x323232},
                           {-4, "B4F (-22m)", 0x282828}, {-5, "B5F (-27m)", 0x1E1E1E}, {-6, "B6F (-32m)", 0x141414},
                           {-7, "B7F (-40m)", 0x0A0A0A}};
-    for (const auto& c : cases) db.Station({{"ROSEN_J", "F"}, {"EKI_J", std::to_string(c.floor)}, {"FLOOR", std::to_string(c.floor)}});
+    for (const auto& c : cases)
+        db.Station({{"ROSEN_J", "F"}, {"EKI_J", std::to_string(c.floor)}, {"FLOOR", std::to_string(c.floor)}});
     for (int f : {0, 4, -8}) db.Station({{"ROSEN_J", "F"}, {"EKI_J", std::to_string(f)}, {"FLOOR", std::to_string(f)}});
     OpenForms();
     for (const auto& c : cases) {
@@ -235,8 +244,12 @@ TEST_F(StationLoaderTest, NamesWithAnApostrophe) {
 
 TEST_F(StationLoaderTest, BadTimetableNumberStopsTheLoadWithoutRollingBack) {
     AddNetwork();
-    db.Station({{"ROSEN_J", "壊線"}, {"EKI_J", "壊駅"}, {"EKI_E", "Broken"}, {"COLOR", "65280"},
-                {"ZIKOKU1", kTimetable}, {"ZIKOKU2", Lines({"HB:Harbor", "", "12:,HB20,HB1x"})}});
+    db.Station({{"ROSEN_J", "壊線"},
+                {"EKI_J", "壊駅"},
+                {"EKI_E", "Broken"},
+                {"COLOR", "65280"},
+                {"ZIKOKU1", kTimetable},
+                {"ZIKOKU2", Lines({"HB:Harbor", "", "12:,HB20,HB1x"})}});
     OpenForms();
     Load("赤線", "駅二");
     data->Memo3_1->Add("previous");
@@ -269,8 +282,14 @@ TEST_F(StationLoaderTest, MissingTrainTableGivesTheEnginesError) {
 
 TEST_F(StationLoaderTest, TerminatingTrainsLeaveTheCursorOnTheLoadedStation) {
     db.Station({{"ROSEN_J", "L"}, {"EKI_J", "P"}, {"ZIKOKU3", Lines({"", "", "12:,XY30,XY1x"})}});
-    db.Station({{"ROSEN_J", "L"}, {"EKI_J", "T"}, {"END", "XY"}, {"CYAKU1", "3"}, {"HATU1", "2"}, {"CYAKU2", "1"},
-                {"HATU2", "2"}, {"RENRAKU_J", "乗り換え"}});
+    db.Station({{"ROSEN_J", "L"},
+                {"EKI_J", "T"},
+                {"END", "XY"},
+                {"CYAKU1", "3"},
+                {"HATU1", "2"},
+                {"CYAKU2", "1"},
+                {"HATU2", "2"},
+                {"RENRAKU_J", "乗り換え"}});
     db.Station({{"ROSEN_J", "L"}, {"EKI_J", "N"}, {"ZIKOKU1", Lines({"", "", "13:,XY05"})}});
     OpenForms();
     Load("L", "T");
@@ -284,7 +303,8 @@ TEST_F(StationLoaderTest, TerminatingTrainsLeaveTheCursorOnTheLoadedStation) {
 TEST_F(StationLoaderTest, NamesThatWouldLeaveThePhotoFolderAreRefusedAtThePhotoStep) {
     db.Station({{"ROSEN_J", "L"}, {"EKI_J", "S"}});
     OpenForms();
-    for (const std::string& bad : {std::string(".."), std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3)}) {
+    for (const std::string& bad :
+         {std::string(".."), std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3)}) {
         errors.clear();
         Load("L", bad);
         ASSERT_EQ(errors.size(), 1u) << bad;
@@ -324,8 +344,7 @@ TEST_F(StationLoaderTest, MissingOrBrokenDatabaseIsAClearErrorAndTouchesNoFile) 
 }
 
 TEST_F(StationLoaderTest, TransferListGivesBackTheNamesAsStored) {
-    const std::string ring = "Ring Line", park = "Central Park", quoted = "\"Old\" Line, East",
-                      elm = "Elm \"Row\", 2";
+    const std::string ring = "Ring Line", park = "Central Park", quoted = "\"Old\" Line, East", elm = "Elm \"Row\", 2";
     const std::string nearby = "\"Elm \"\"Row\"\", 2\"";
     db.Station({{"ROSEN_J", ring}, {"EKI_J", park}, {"RINSETU", nearby}});
     db.Station({{"ROSEN_J", quoted}, {"EKI_J", park}, {"RINSETU", nearby}});
@@ -334,8 +353,9 @@ TEST_F(StationLoaderTest, TransferListGivesBackTheNamesAsStored) {
     Load(ring, park);
     ASSERT_TRUE(errors.empty()) << errors.front();
     TMultiColComboBox* box = form->MultiColComboBox1;
-    const std::vector<std::vector<std::string>> rows = {
-        {ring, park, "(" + ring + "ホーム)"}, {quoted, park, "(" + quoted + "ホーム)"}, {ring, elm, "(" + park + "駅隣接)"}};
+    const std::vector<std::vector<std::string>> rows = {{ring, park, "(" + ring + "ホーム)"},
+                                                        {quoted, park, "(" + quoted + "ホーム)"},
+                                                        {ring, elm, "(" + park + "駅隣接)"}};
     ASSERT_EQ(box->Count(), 3);
     for (int i = 0; i < 3; ++i) {
         std::vector<std::string> row;
@@ -366,10 +386,12 @@ TEST_F(StationLoaderTest, StartWithoutTheStationTableNamesTheFileAndTheTable) {
         std::string path, message;
     };
     const Case cases[] = {
-        {"no-such-folder/Velkaro.db", "データベースファイルが見つかりません: " + cwd +
-                                          "/no-such-folder/Velkaro.db\nデータベースは作業フォルダーから読み込まれます。"},
+        {"no-such-folder/Velkaro.db",
+         "データベースファイルが見つかりません: " + cwd +
+             "/no-such-folder/Velkaro.db\nデータベースは作業フォルダーから読み込まれます。"},
         {empty, "テーブル 'Station' がデータベースにありません: " + empty + " (no such table: Station)"},
-        {foreign.Path(), "テーブル 'Station' がデータベースにありません: " + foreign.Path() + " (no such table: Station)"},
+        {foreign.Path(),
+         "テーブル 'Station' がデータベースにありません: " + foreign.Path() + " (no such table: Station)"},
     };
     for (const Case& c : cases) {
         TQuery::SetDatabasePath(c.path);
@@ -377,9 +399,7 @@ TEST_F(StationLoaderTest, StartWithoutTheStationTableNamesTheFileAndTheTable) {
         try {
             app->CreateForm(data);
             ADD_FAILURE() << c.path << ": no error";
-        } catch (const EDatabaseError& e) {
-            EXPECT_EQ(e.Message.ToUtf8(), c.message);
-        }
+        } catch (const EDatabaseError& e) { EXPECT_EQ(e.Message.ToUtf8(), c.message); }
     }
     EXPECT_FALSE(std::filesystem::exists("no-such-folder"));
     EXPECT_EQ(std::filesystem::file_size(empty), 0u);

@@ -74,7 +74,8 @@ TEST_F(StationSelectionTest, MenuStructure) {
         const network::Line& l = network::LineByLetter(letter);
         EXPECT_EQ(menu->Caption().ToUtf8(), l.menuCaption);
         ASSERT_EQ(menu->Count(), static_cast<int>(l.stations.size()));
-        for (int i = 0; i < menu->Count(); ++i) EXPECT_EQ(menu->Items(i)->Caption().ToUtf8(), CaptionOf(l.stations[i].code));
+        for (int i = 0; i < menu->Count(); ++i)
+            EXPECT_EQ(menu->Items(i)->Caption().ToUtf8(), CaptionOf(l.stations[i].code));
     }
     EXPECT_EQ(f->SN_A->Count(), 13);
     EXPECT_EQ(f->SN_H->Count(), 7);

@@ -12,9 +12,14 @@ namespace {
 const std::string kExample = Lines({"HB:Harbor,UN:University,LT:last,LT:train", "any text", "06: HB00 HB15 UN27",
                                     "07:,HB05,UNLT40,LT50", "00:,HB00", "01:,HB10"});
 
-const std::vector<std::string> kExampleSchedule = {
-    "05:59-06:00 Harbor",  "06:14-06:15 Harbor",         "06:26-06:27 University", "07:04-07:05 Harbor",
-    "07:39-07:40 University last train", "07:49-07:50 train", "23:59-00:00 Harbor",  "01:09-01:10 Harbor"};
+const std::vector<std::string> kExampleSchedule = {"05:59-06:00 Harbor",
+                                                   "06:14-06:15 Harbor",
+                                                   "06:26-06:27 University",
+                                                   "07:04-07:05 Harbor",
+                                                   "07:39-07:40 University last train",
+                                                   "07:49-07:50 train",
+                                                   "23:59-00:00 Harbor",
+                                                   "01:09-01:10 Harbor"};
 
 class StopScheduleTest : public StationFormTest {
 protected:
@@ -34,13 +39,16 @@ TEST_F(StopScheduleTest, BuildsOneLinePerEntryOfALegendCode) {
         {"minute 00 in hour 01", Lines({"HB:Harbor", "", "01:,HB00"}), {"00:59-01:00 Harbor"}},
         {"five-byte entry has no second code", Lines({"HB:Harbor,xx:X", "", "06:,HBx15"}), {"06:14-06:15 Harbor"}},
         {"two-byte legend item gives an empty text", Lines({"HB", "", "06:,HB15"}), {"06:14-06:15 "}},
-        {"quoted legend text keeps its blank", Lines({"\"HB:Harbor Park\",UN:University", "", "06:,HB15,UN20"}),
+        {"quoted legend text keeps its blank",
+         Lines({"\"HB:Harbor Park\",UN:University", "", "06:,HB15,UN20"}),
          {"06:14-06:15 Harbor Park", "06:19-06:20 University"}},
         {"unquoted blank splits the legend", Lines({"HB:Harbor Park", "", "06:,HB15"}), {"06:14-06:15 Harbor"}},
-        {"code that is no legend code gives no line", Lines({"HB:Harbor", "", "06:,ZZ10,HB15,ZZxx"}),
+        {"code that is no legend code gives no line",
+         Lines({"HB:Harbor", "", "06:,ZZ10,HB15,ZZxx"}),
          {"06:14-06:15 Harbor"}},
         {"no range test on the minute", Lines({"HB:Harbor", "", "06:,HB75"}), {"06:74-06:75 Harbor"}},
-        {"double-byte code", Lines({"表:ハーバー,ソ:大学", "", "06:,表05,表ソ10"}),
+        {"double-byte code",
+         Lines({"表:ハーバー,ソ:大学", "", "06:,表05,表ソ10"}),
          {"06:04-06:05 ハーバー", "06:09-06:10 ハーバー 大学"}},
         {"lone CR and LF end lines too", "HB:Harbor\rx\n06:,HB15\r\n", {"06:14-06:15 Harbor"}},
         {"empty text", "", {}},
@@ -67,7 +75,9 @@ TEST_F(StopScheduleTest, BadMinuteOfALegendCodeRaisesAndKeepsTheLinesBefore) {
         std::vector<std::string> before;
     };
     const std::vector<Case> cases = {
-        {"bad minute", Lines({"HB:Harbor", "", "06:,HB15,HB1x,HB20"}), "'1x' は整数ではありません",
+        {"bad minute",
+         Lines({"HB:Harbor", "", "06:,HB15,HB1x,HB20"}),
+         "'1x' は整数ではありません",
          {"06:14-06:15 Harbor"}},
         {"bad hour with minute 00", Lines({"HB:Harbor", "", "0x:,HB00"}), "'0x' は整数ではありません", {}},
     };
@@ -79,9 +89,7 @@ TEST_F(StopScheduleTest, BadMinuteOfALegendCodeRaisesAndKeepsTheLinesBefore) {
         try {
             form->BuildStopSchedule(1);
             ADD_FAILURE() << c.name << ": no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message.ToUtf8(), c.message) << c.name;
-        }
+        } catch (const EConvertError& e) { EXPECT_EQ(e.Message.ToUtf8(), c.message) << c.name; }
         EXPECT_EQ(Utf8(*data->Memo1_1), c.before) << c.name;
     }
 }
@@ -182,9 +190,7 @@ TEST_F(StopScheduleTest, PassingScheduleHasOneLinePerMinute) {
     try {
         form->BuildPassSchedule(1);
         ADD_FAILURE() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message.ToUtf8(), "'' は整数ではありません");
-    }
+    } catch (const EConvertError& e) { EXPECT_EQ(e.Message.ToUtf8(), "'' は整数ではありません"); }
     EXPECT_EQ(Utf8(*data->Memo1_3), (std::vector<std::string>{"06:12"}));
 }
 

@@ -44,8 +44,8 @@ protected:
                 for (const QRect& r : otherRects) overlapping += r.contains(x - margin, y - margin);
             }
         const std::string where = what + " \"" + l->Caption().ToUtf8() + "\"";
-        EXPECT_EQ(outside, 0) << where << ": pixels outside " << box.x() << "," << box.y() << " " << box.width()
-                              << "x" << box.height();
+        EXPECT_EQ(outside, 0) << where << ": pixels outside " << box.x() << "," << box.y() << " " << box.width() << "x"
+                              << box.height();
         EXPECT_EQ(overlapping, 0) << where << ": pixels on the place of another label";
         EXPECT_GE(bottom - top + 1, l->Font().Height * 7 / 10) << where << ": drawn too small";
     }
@@ -67,7 +67,7 @@ TEST_F(TextFitTest, StationSignNamesFitTheirLabels) {
     const auto& o = network::Outer();
     names.insert({o.a01NeighbourJ, o.a01NeighbourE});
     names.insert({o.h07NeighbourJ, o.h07NeighbourE});
-    const std::vector<TLabel*> sign = {f->Info00_01, f->Info00_02, f->Info00_03,    f->Info00_04,
+    const std::vector<TLabel*> sign = {f->Info00_01,   f->Info00_02, f->Info00_03, f->Info00_04,
                                        f->Info00_04_1, f->Info00_05, f->Info00_06, f->Info00_06_1};
     for (const auto& [j, e] : names) {
         for (TLabel* l : {f->Info00_01, f->Info00_03, f->Info00_05}) l->setCaption(AnsiString::FromUtf8(j));

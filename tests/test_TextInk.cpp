@@ -13,8 +13,15 @@
 namespace {
 
 TEST(TextInk, StoredRectanglesEqualMeasuredOnesAcrossFontsAndTexts) {
-    const char* texts[] = {"08:06", "Now Loading...", "gjpqy|", "B1F (-7m)", "銀河広場", "暁線 各駅停車 ぎんがひろば",
-                           "ＴＡＬＶＥＮＯＲ", "1", "．"};
+    const char* texts[] = {"08:06",
+                           "Now Loading...",
+                           "gjpqy|",
+                           "B1F (-7m)",
+                           "銀河広場",
+                           "暁線 各駅停車 ぎんがひろば",
+                           "ＴＡＬＶＥＮＯＲ",
+                           "1",
+                           "．"};
     std::vector<QFont> fonts;
     for (int height : {9, 11, 16, 30})
         for (bool bold : {false, true})

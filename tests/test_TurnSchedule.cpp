@@ -12,8 +12,8 @@ namespace {
 
 using Turns = std::vector<std::vector<std::string>>;
 
-const std::string kPrevious = Lines({"XY:legend,AB:x", "XY99 never read", "07:,AB05,XY12,ABXY58,XYAB30,XY00,XY59",
-                                     "23:,XY59"});
+const std::string kPrevious =
+    Lines({"XY:legend,AB:x", "XY99 never read", "07:,AB05,XY12,ABXY58,XYAB30,XY00,XY59", "23:,XY59"});
 const std::vector<std::string> kPreviousTurns = {"07:13-07:14", "07:59-08:00", "07:01-07:02", "08:00-08:01",
                                                  "00:00-00:01"};
 const std::string kNext = Lines({"", "", "10:,XY20"});
@@ -53,12 +53,21 @@ TEST_F(TurnScheduleTest, CollectsTheTerminatingTrainsOfBothNeighbours) {
     };
     const std::vector<Case> cases = {
         {"example", {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "3"}}, {{}, {}, kPreviousTurns, {}}},
-        {"both passes to one track", {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "3"}, {"CYAKU2", "1"}, {"HATU2", "3"}},
-         {{}, {}, [] { auto t = kPreviousTurns; t.push_back("10:21-10:22"); return t; }(), {}}},
+        {"both passes to one track",
+         {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "3"}, {"CYAKU2", "1"}, {"HATU2", "3"}},
+         {{},
+          {},
+          [] {
+              auto t = kPreviousTurns;
+              t.push_back("10:21-10:22");
+              return t;
+          }(),
+          {}}},
         {"next station only", {{"END", "XY"}, {"CYAKU2", "1"}, {"HATU2", "2"}}, {{}, {"10:21-10:22"}, {}, {}}},
         {"END empty", {{"CYAKU1", "2"}, {"HATU1", "3"}, {"CYAKU2", "1"}, {"HATU2", "3"}}, {{}, {}, {}, {}}},
         {"no neighbour timetable", {{"END", "XY"}}, {{}, {}, {}, {}}},
-        {"HATU out of range drops", {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "5"}, {"CYAKU2", "1"}, {"HATU2", "0"}},
+        {"HATU out of range drops",
+         {{"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "5"}, {"CYAKU2", "1"}, {"HATU2", "0"}},
          {{}, {}, {}, {}}},
         {"CYAKU out of range scans nothing", {{"END", "XY"}, {"CYAKU1", "7"}, {"HATU1", "1"}}, {{}, {}, {}, {}}},
         {"END of three bytes matches nothing", {{"END", "XYZ"}, {"CYAKU1", "2"}, {"HATU1", "1"}}, {{}, {}, {}, {}}},
@@ -77,12 +86,30 @@ TEST_F(TurnScheduleTest, CollectsTheTerminatingTrainsOfBothNeighbours) {
 
 TEST_F(TurnScheduleTest, LineEndsScanNothingAndKeepTheCursor) {
     // Data that breaks the line-end limit: CYAKU1 on the first row, CYAKU2 on the last.
-    db.Station({{"ROSEN_J", "L"}, {"EKI_J", "A"}, {"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "1"}, {"CYAKU2", "2"},
-                {"HATU2", "2"}, {"ZIKOKU2", kPrevious}});
-    db.Station({{"ROSEN_J", "L"}, {"EKI_J", "B"}, {"END", "XY"}, {"CYAKU1", "2"}, {"HATU1", "1"}, {"CYAKU2", "2"},
-                {"HATU2", "2"}, {"ZIKOKU2", kPrevious}});
-    db.Station({{"ROSEN_J", "M"}, {"EKI_J", "C"}, {"END", "XY"}, {"CYAKU1", "1"}, {"HATU1", "1"}, {"CYAKU2", "1"},
-                {"HATU2", "2"}, {"ZIKOKU1", kNext}});
+    db.Station({{"ROSEN_J", "L"},
+                {"EKI_J", "A"},
+                {"END", "XY"},
+                {"CYAKU1", "2"},
+                {"HATU1", "1"},
+                {"CYAKU2", "2"},
+                {"HATU2", "2"},
+                {"ZIKOKU2", kPrevious}});
+    db.Station({{"ROSEN_J", "L"},
+                {"EKI_J", "B"},
+                {"END", "XY"},
+                {"CYAKU1", "2"},
+                {"HATU1", "1"},
+                {"CYAKU2", "2"},
+                {"HATU2", "2"},
+                {"ZIKOKU2", kPrevious}});
+    db.Station({{"ROSEN_J", "M"},
+                {"EKI_J", "C"},
+                {"END", "XY"},
+                {"CYAKU1", "1"},
+                {"HATU1", "1"},
+                {"CYAKU2", "1"},
+                {"HATU2", "2"},
+                {"ZIKOKU1", kNext}});
     OpenForms();
     StandOn("L", "A");
     form->BuildTurnSchedules();
@@ -105,8 +132,7 @@ TEST_F(TurnScheduleTest, BadNumberStopsThePassOnTheLoadedStation) {
     };
     const std::vector<Case> cases = {
         {"bad minute", Lines({"", "", "07:,XY12,XY1x,XY20"}), "'1x' は整数ではありません", {"07:13-07:14"}},
-        {"bad hour into the next hour", Lines({"", "", "0x:,XY12,XY58"}), "'0x' は整数ではありません",
-         {"0x:13-0x:14"}},
+        {"bad hour into the next hour", Lines({"", "", "0x:,XY12,XY58"}), "'0x' は整数ではありません", {"0x:13-0x:14"}},
         {"signed minute", Lines({"", "", "07:,XY12,XY-3"}), "'-3' は整数ではありません", {"07:13-07:14"}},
         {"hex hour into the next hour", Lines({"", "", "$A:,XY58"}), "'$A' は整数ではありません", {}},
     };
@@ -118,9 +144,7 @@ TEST_F(TurnScheduleTest, BadNumberStopsThePassOnTheLoadedStation) {
         try {
             form->BuildTurnSchedules();
             ADD_FAILURE() << c.name << ": no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message.ToUtf8(), c.message) << c.name;
-        }
+        } catch (const EConvertError& e) { EXPECT_EQ(e.Message.ToUtf8(), c.message) << c.name; }
         EXPECT_EQ(Utf8(*data->Memo1_2), c.kept) << c.name;
         ExpectOn("S");
     }

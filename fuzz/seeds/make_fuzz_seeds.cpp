@@ -56,14 +56,15 @@ void settingsSeeds(const fs::path& root) {
             c.Add(std::string(1, static_cast<char>(i)) + std::string(1, static_cast<char>(i / 5)) + file);
         }
     }
-    c.Add(std::string("\x03\x01") + "; settings\r\n\r\n[SET]\r\n  S01 = 0 \r\n\r\n[Other]\r\nS01=1\r\n[set]\r\nVOICE=2");
+    c.Add(std::string("\x03\x01") +
+          "; settings\r\n\r\n[SET]\r\n  S01 = 0 \r\n\r\n[Other]\r\nS01=1\r\n[set]\r\nVOICE=2");
     c.Add(std::string("\x00\x00", 2));
 }
 
 void textSeeds(const fs::path& root) {
     Corpus c(root, "text");
-    for (const char* s : {"0", "12", "-5", " 42 ", "+7", "2147483647", "-2147483648", "4294967296", "07", "1x",
-                          "0x1F", "$A", "", " "})
+    for (const char* s :
+         {"0", "12", "-5", " 42 ", "+7", "2147483647", "-2147483648", "4294967296", "07", "1x", "0x1F", "$A", "", " "})
         c.Add(s);
     const auto& rows = network::StationRows();
     for (size_t i = 0; i < rows.size(); i += 4) {
@@ -118,10 +119,8 @@ std::string wav(const std::vector<float>& source, int rate, int channels, int bi
     for (size_t i = 0; i < frames; ++i) {
         const float s = i < source.size() ? source[i] : 0.0f;
         for (int ch = 0; ch < channels; ++ch) {
-            if (bits == 8)
-                put(static_cast<uint32_t>(128 + static_cast<int>(s * 100)), 1);
-            else
-                put(static_cast<uint32_t>(static_cast<int16_t>(s * 20000)), 2);
+            if (bits == 8) put(static_cast<uint32_t>(128 + static_cast<int>(s * 100)), 1);
+            else put(static_cast<uint32_t>(static_cast<int16_t>(s * 20000)), 2);
         }
     }
     return out;

@@ -52,9 +52,7 @@ private:
     void Check(int rc) {
         if (rc != SQLITE_OK) Fail("bind");
     }
-    [[noreturn]] void Fail(const std::string& what) {
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db_));
-    }
+    [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + sqlite3_errmsg(db_)); }
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     int column_ = 0;
@@ -63,10 +61,8 @@ private:
 // Binds a row's texts in column order, integers as integers.
 void InsertRow(Db& db, std::span<const Column> columns, std::span<const std::string> fields) {
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].integer)
-            db.Int(std::stoll(fields[i]));
-        else
-            db.Text(fields[i]);
+        if (columns[i].integer) db.Int(std::stoll(fields[i]));
+        else db.Text(fields[i]);
     }
     db.Step();
 }

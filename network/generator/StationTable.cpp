@@ -23,8 +23,7 @@ const std::string kCrLf = "\r\n";
 const std::map<char, std::vector<std::string>> kHome = {
     {'A', {"島4", "島1", "片1", "両", "島1", "片2", "片3", "片3", "島2", "両", "島1", "片1", "島1"}},
     {'H', {"島2", "片1", "両", "島1", "片2", "両", "単1"}},
-    {'N', {"島1", "片1", "両", "片2", "島1", "片3", "両", "島1", "片1", "両", "島1", "片2", "片3",
-           "両", "島1", "島1"}},
+    {'N', {"島1", "片1", "両", "片2", "島1", "片3", "両", "島1", "片1", "両", "島1", "片2", "片3", "両", "島1", "島1"}},
 };
 
 const std::map<char, std::vector<int>> kFloor = {
@@ -36,7 +35,9 @@ const std::map<char, std::vector<int>> kFloor = {
 // Tracks of the two directions for a layout with one track per direction:
 // trains towards the line's first station run leftwards, towards its far
 // end rightwards.
-struct DirTracks { int up, down; };
+struct DirTracks {
+    int up, down;
+};
 DirTracks PlainTracks(const std::string& home) {
     if (home == "両") return {2, 3};
     if (home == "島1") return {1, 2};
@@ -87,7 +88,7 @@ const std::vector<std::string> kLegendOrder = {"NJ", "MS", "SG", "HM", "HK", "HF
 struct Visit {
     std::string station; // code of the station's first row (A09 for the interchange)
     int track = 0;
-    int minute = 0;      // departure (or passing) minute from 00:00 of the service day
+    int minute = 0; // departure (or passing) minute from 00:00 of the service day
     bool pass = false;
 };
 
@@ -190,8 +191,7 @@ void AddLineN(std::vector<Run>& runs) {
             for (size_t k = 0; k < route.size(); ++k) {
                 auto t = PlainTracks(HomeOf(route[k]));
                 bool pass = rapid && !rapidStops.count(IndexOf(route[k]));
-                r.visits.push_back({route[k], down ? t.down : t.up,
-                                    deps[i] + int(k) * kMinutesPerStation, pass});
+                r.visits.push_back({route[k], down ? t.down : t.up, deps[i] + int(k) * kMinutesPerStation, pass});
             }
             runs.push_back(r);
         }
@@ -212,7 +212,10 @@ void MarkLastTrains(std::vector<Run>& runs) {
 
 // ---- timetable texts ----------------------------------------------------
 
-struct Entry { int minute; std::string text; };
+struct Entry {
+    int minute;
+    std::string text;
+};
 struct StationTimes {
     std::array<std::vector<Entry>, 4> stops;
     std::array<std::vector<int>, 4> passes;
@@ -293,16 +296,18 @@ std::string StopText(const std::vector<Entry>& entries, const std::string& headi
         return Legend(codes) + kCrLf + heading + " 当駅止まり 降車専用" + kCrLf;
     }
     return Legend(codes) + kCrLf + heading + kCrLf +
-           HourLines<Entry>(entries, [](const Entry& e) { return e.minute; },
-                            [](const Entry& e) { return e.text; });
+           HourLines<Entry>(
+               entries, [](const Entry& e) { return e.minute; }, [](const Entry& e) { return e.text; });
 }
 
 std::string PassText(const std::vector<int>& minutes) {
-    return HourLines<int>(minutes, [](const int& m) { return m; }, [](const int& m) {
-        char mm[4];
-        std::snprintf(mm, sizeof mm, "%02d", m % 60);
-        return std::string(mm);
-    });
+    return HourLines<int>(
+        minutes, [](const int& m) { return m; },
+        [](const int& m) {
+            char mm[4];
+            std::snprintf(mm, sizeof mm, "%02d", m % 60);
+            return std::string(mm);
+        });
 }
 
 // ---- platforms, names and connections ------------------------------------
@@ -323,14 +328,10 @@ struct Extras {
     std::string rinsetu, renrakuJ, renrakuE;
 };
 const std::map<std::string, Extras> kExtras = {
-    {"A01", {"", "北嶺電鉄線", "the Hokurei Railway Line"}},
-    {"A05", {"花筏", "渚線", "the Nagisa Line"}},
-    {"A09", {"", "星空線 岬ノ森", "the Hoshizora Line"}},
-    {"H01", {"", "暁線 虹ヶ浦", "the Akatsuki Line"}},
-    {"H04", {"萩の辻", "渚線", "the Nagisa Line"}},
-    {"H07", {"", Outer().h07LineJ, Outer().h07LineE}},
-    {"N06", {"白砂橋", "暁線", "the Akatsuki Line"}},
-    {"N10", {"鳴砂", "星空線", "the Hoshizora Line"}},
+    {"A01", {"", "北嶺電鉄線", "the Hokurei Railway Line"}}, {"A05", {"花筏", "渚線", "the Nagisa Line"}},
+    {"A09", {"", "星空線 岬ノ森", "the Hoshizora Line"}},    {"H01", {"", "暁線 虹ヶ浦", "the Akatsuki Line"}},
+    {"H04", {"萩の辻", "渚線", "the Nagisa Line"}},          {"H07", {"", Outer().h07LineJ, Outer().h07LineE}},
+    {"N06", {"白砂橋", "暁線", "the Akatsuki Line"}},        {"N10", {"鳴砂", "星空線", "the Hoshizora Line"}},
 };
 
 // Direction texts of the leftward (up) and rightward (down) tracks.
@@ -373,7 +374,10 @@ std::array<std::string, 4> SignNumbers(const StationRow& r) {
 }
 
 // Trains ending their run: END code, CYAKU1/HATU1, CYAKU2/HATU2.
-struct Terminating { std::string end; int cyaku1, hatu1, cyaku2, hatu2; };
+struct Terminating {
+    std::string end;
+    int cyaku1, hatu1, cyaku2, hatu2;
+};
 Terminating TerminatingTrains(const std::string& code) {
     auto down = [](const char* c) { return PlainTracks(HomeOf(c)).down; };
     auto up = [](const char* c) { return PlainTracks(HomeOf(c)).up; };
@@ -469,11 +473,10 @@ std::vector<TrainRow> TrainRows() {
 
 std::array<std::string, kStationColumns.size()> StationFields(const StationRow& r) {
     auto n = [](long long v) { return std::to_string(v); };
-    return {r.rosenJ,     r.rosenE,     r.ekiJ,       r.ekiE,       n(r.color),   n(r.floor),
-            r.rinsetu,    r.struct1,    r.struct2,    r.home,       r.homen1,     r.noriba1,
-            r.homen2,     r.noriba2,    r.zikoku[0],  r.zikoku[1],  r.zikoku[2],  r.zikoku[3],
-            r.pZikoku[0], r.pZikoku[1], r.pZikoku[2], r.pZikoku[3], r.end,        n(r.cyaku1),
-            n(r.hatu1),   n(r.cyaku2),  n(r.hatu2),   r.renrakuJ,   r.renrakuE};
+    return {r.rosenJ,    r.rosenE,    r.ekiJ,       r.ekiE,       n(r.color),   n(r.floor),   r.rinsetu,   r.struct1,
+            r.struct2,   r.home,      r.homen1,     r.noriba1,    r.homen2,     r.noriba2,    r.zikoku[0], r.zikoku[1],
+            r.zikoku[2], r.zikoku[3], r.pZikoku[0], r.pZikoku[1], r.pZikoku[2], r.pZikoku[3], r.end,       n(r.cyaku1),
+            n(r.hatu1),  n(r.cyaku2), n(r.hatu2),   r.renrakuJ,   r.renrakuE};
 }
 
 std::array<std::string, kTrainColumns.size()> TrainFields(const TrainRow& t) {

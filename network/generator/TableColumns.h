@@ -16,18 +16,20 @@ struct Column {
 };
 
 inline constexpr std::array<Column, 29> kStationColumns = {{
-    {"ROSEN_J", false},   {"ROSEN_E", false},   {"EKI_J", false},     {"EKI_E", false},
-    {"COLOR", true},      {"FLOOR", true},      {"RINSETU", false},   {"STRUCT1", false},
-    {"STRUCT2", false},   {"HOME", false},      {"HOMEN1", false},    {"NORIBA1", false},
-    {"HOMEN2", false},    {"NORIBA2", false},   {"ZIKOKU1", false},   {"ZIKOKU2", false},
-    {"ZIKOKU3", false},   {"ZIKOKU4", false},   {"P_ZIKOKU1", false}, {"P_ZIKOKU2", false},
-    {"P_ZIKOKU3", false}, {"P_ZIKOKU4", false}, {"END", false},       {"CYAKU1", true},
-    {"HATU1", true},      {"CYAKU2", true},     {"HATU2", true},      {"RENRAKU_J", false},
-    {"RENRAKU_E", false},
+    {"ROSEN_J", false},   {"ROSEN_E", false},   {"EKI_J", false},     {"EKI_E", false},     {"COLOR", true},
+    {"FLOOR", true},      {"RINSETU", false},   {"STRUCT1", false},   {"STRUCT2", false},   {"HOME", false},
+    {"HOMEN1", false},    {"NORIBA1", false},   {"HOMEN2", false},    {"NORIBA2", false},   {"ZIKOKU1", false},
+    {"ZIKOKU2", false},   {"ZIKOKU3", false},   {"ZIKOKU4", false},   {"P_ZIKOKU1", false}, {"P_ZIKOKU2", false},
+    {"P_ZIKOKU3", false}, {"P_ZIKOKU4", false}, {"END", false},       {"CYAKU1", true},     {"HATU1", true},
+    {"CYAKU2", true},     {"HATU2", true},      {"RENRAKU_J", false}, {"RENRAKU_E", false},
 }};
 
 inline constexpr std::array<Column, 5> kTrainColumns = {{
-    {"ROSEN_J", false}, {"IMAGE", false}, {"TYPE", false}, {"SOUND", false}, {"ZAHYO", false},
+    {"ROSEN_J", false},
+    {"IMAGE", false},
+    {"TYPE", false},
+    {"SOUND", false},
+    {"ZAHYO", false},
 }};
 
 // "CREATE TABLE Station (ROSEN_J TEXT, ..., COLOR INTEGER, ...)"

@@ -4,9 +4,7 @@
 
 namespace art {
 
-QColor FromBgr(uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor FromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QImage Canvas(int width, int height) {
     QImage img(width, height, QImage::Format_ARGB32);
@@ -28,8 +26,7 @@ QImage FlattenOnto(const QImage& canvas, const QColor& key) {
                 continue;
             }
             QRgb c = qRgb(qRed(p), qGreen(p), qBlue(p));
-            if ((c & 0xFFFFFF) == (keyRgb & 0xFFFFFF))
-                c = qRgb(qRed(p) ^ 1, qGreen(p), qBlue(p));
+            if ((c & 0xFFFFFF) == (keyRgb & 0xFFFFFF)) c = qRgb(qRed(p) ^ 1, qGreen(p), qBlue(p));
             dst[x] = c;
         }
     }
@@ -42,8 +39,7 @@ void SaveBmp(const QImage& image, const QString& path) {
 }
 
 void SavePng(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG"))
-        throw std::runtime_error("cannot write " + path.toStdString());
+    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 } // namespace art

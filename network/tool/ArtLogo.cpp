@@ -50,8 +50,7 @@ QImage DrawLogo(const std::vector<network::Line>& lines) {
     p.setPen(QColor(96, 104, 118));
     p.drawText(QRect(53, 28, 146, 14), Qt::AlignLeft | Qt::AlignVCenter, "TALVENOR SUBWAY");
     const double barW = 140.0 / colours.size();
-    for (size_t i = 0; i < colours.size(); ++i)
-        p.fillRect(QRectF(54 + barW * i, 44, barW - 2, 3), colours[i]);
+    for (size_t i = 0; i < colours.size(); ++i) p.fillRect(QRectF(54 + barW * i, 44, barW - 2, 3), colours[i]);
     p.end();
     return img;
 }

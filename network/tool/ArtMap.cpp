@@ -11,8 +11,8 @@
 namespace art {
 namespace {
 
-constexpr int kMark = 6;        // radius of a station's mark
-constexpr int kBigMark = 8;     // radius of an interchange's mark
+constexpr int kMark = 6;    // radius of a station's mark
+constexpr int kBigMark = 8; // radius of an interchange's mark
 constexpr int kLineWidth = 6;
 const char* const kFontFamily = "IPAGothic";
 
@@ -34,7 +34,10 @@ std::vector<Mark> Marks(const std::vector<network::Line>& lines) {
             const QPoint at(st.mapX, st.mapY);
             bool seen = false;
             for (auto& m : marks)
-                if (m.at == at) { m.interchange = true; seen = true; }
+                if (m.at == at) {
+                    m.interchange = true;
+                    seen = true;
+                }
             if (!seen) marks.push_back({at, QString::fromStdString(st.nameJ), FromBgr(line.color)});
         }
     return marks;
@@ -58,10 +61,14 @@ std::vector<QRect> PlaceNames(const std::vector<Mark>& marks, const std::vector<
         const int gap = (m.interchange ? kBigMark : kMark) + 3;
         const int cx = m.at.x(), cy = m.at.y();
         const QRect candidates[] = {
-            {cx + gap, cy - h / 2, w, h},          {cx - gap - w, cy - h / 2, w, h},
-            {cx - w / 2, cy - gap - h, w, h},      {cx - w / 2, cy + gap, w, h},
-            {cx + gap - 2, cy - gap - h + 4, w, h}, {cx + gap - 2, cy + gap - 4, w, h},
-            {cx - gap - w + 2, cy - gap - h + 4, w, h}, {cx - gap - w + 2, cy + gap - 4, w, h},
+            {cx + gap, cy - h / 2, w, h},
+            {cx - gap - w, cy - h / 2, w, h},
+            {cx - w / 2, cy - gap - h, w, h},
+            {cx - w / 2, cy + gap, w, h},
+            {cx + gap - 2, cy - gap - h + 4, w, h},
+            {cx + gap - 2, cy + gap - 4, w, h},
+            {cx - gap - w + 2, cy - gap - h + 4, w, h},
+            {cx - gap - w + 2, cy + gap - 4, w, h},
         };
         QRect best = candidates[0];
         double bestScore = std::numeric_limits<double>::max();
@@ -82,7 +89,10 @@ std::vector<QRect> PlaceNames(const std::vector<Mark>& marks, const std::vector<
                                         QRectF(r).adjusted(-2, -2, 2, 2)))
                         score += 10;
                 }
-            if (score < bestScore) { bestScore = score; best = r; }
+            if (score < bestScore) {
+                bestScore = score;
+                best = r;
+            }
         }
         placed.push_back(best);
     }
@@ -104,7 +114,8 @@ void HaloText(QPainter& p, const QRect& r, const QString& text, const QFont& fon
 // The title and the key of the lines, in the corner that has no station.
 QRect TitleBox(const std::vector<Mark>& marks, int lineCount) {
     const QSize size(190, 30 + 16 * lineCount);
-    const QPoint corners[] = {{10, 10}, {kMapSize - 10 - size.width(), 10},
+    const QPoint corners[] = {{10, 10},
+                              {kMapSize - 10 - size.width(), 10},
                               {10, kMapSize - 10 - size.height()},
                               {kMapSize - 10 - size.width(), kMapSize - 10 - size.height()}};
     QRect best;
@@ -114,7 +125,10 @@ QRect TitleBox(const std::vector<Mark>& marks, int lineCount) {
         int hits = 0;
         for (const Mark& m : marks)
             if (r.adjusted(-40, -12, 40, 12).intersects(m.box())) ++hits;
-        if (hits < fewest) { fewest = hits; best = r; }
+        if (hits < fewest) {
+            fewest = hits;
+            best = r;
+        }
     }
     return best;
 }
@@ -147,8 +161,8 @@ QImage DrawRouteMap(const std::vector<network::Line>& lines) {
         p.setPen(QPen(FromBgr(lines[i].color), kLineWidth, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(title.left() + 4, y - 4, title.left() + 28, y - 4);
         p.setPen(QColor(40, 44, 52));
-        p.drawText(title.left() + 36, y, QString::fromStdString(lines[i].nameJ) + "  " +
-                                            QString::fromStdString(lines[i].nameE));
+        p.drawText(title.left() + 36, y,
+                   QString::fromStdString(lines[i].nameJ) + "  " + QString::fromStdString(lines[i].nameE));
     }
 
     // The lines.
@@ -156,7 +170,8 @@ QImage DrawRouteMap(const std::vector<network::Line>& lines) {
         QPainterPath path;
         for (size_t k = 0; k < line.stations.size(); ++k) {
             const QPointF at(line.stations[k].mapX + 0.5, line.stations[k].mapY + 0.5);
-            if (k == 0) path.moveTo(at); else path.lineTo(at);
+            if (k == 0) path.moveTo(at);
+            else path.lineTo(at);
         }
         p.setPen(QPen(FromBgr(line.color), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -190,8 +205,7 @@ QImage DrawRouteMap(const std::vector<network::Line>& lines) {
     nameFont.setPixelSize(11);
     const QFontMetrics fm(nameFont);
     const std::vector<QRect> places = PlaceNames(marks, lines, fm, title);
-    for (size_t i = 0; i < marks.size(); ++i)
-        HaloText(p, places[i], marks[i].name, nameFont, QColor(30, 32, 36));
+    for (size_t i = 0; i < marks.size(); ++i) HaloText(p, places[i], marks[i].name, nameFont, QColor(30, 32, 36));
     p.end();
     return img;
 }

@@ -9,9 +9,9 @@ namespace art {
 namespace {
 
 constexpr int W = kTileWidth;
-constexpr int kFloorTop = 50;  // top of the platform floor
-constexpr int kFaceTop = 53;   // the platform edge's face
-constexpr int kBedTop = 62;    // track bed
+constexpr int kFloorTop = 50; // top of the platform floor
+constexpr int kFaceTop = 53;  // the platform edge's face
+constexpr int kBedTop = 62;   // track bed
 constexpr int kPillarW = 10;
 
 const QColor kSteel(120, 126, 134);
@@ -48,12 +48,12 @@ void Platform(QPainter& p, int from = 0, int to = W) {
 }
 
 void Pillar(QPainter& p, int x) {
-    p.fillRect(x, 8, kPillarW + 2, 2, QColor(150, 154, 162));          // capital
-    p.fillRect(x, 10, kPillarW, kFloorTop - 10, QColor(228, 222, 208));  // tiled cladding
+    p.fillRect(x, 8, kPillarW + 2, 2, QColor(150, 154, 162));           // capital
+    p.fillRect(x, 10, kPillarW, kFloorTop - 10, QColor(228, 222, 208)); // tiled cladding
     p.fillRect(x, 10, 1, kFloorTop - 10, QColor(246, 242, 232));
     p.fillRect(x + kPillarW - 2, 10, 2, kFloorTop - 10, QColor(196, 190, 176));
-    p.fillRect(x, 26, kPillarW, 4, QColor(70, 96, 132));                 // band
-    p.fillRect(x, kFloorTop - 5, kPillarW, 5, QColor(140, 138, 132));    // base
+    p.fillRect(x, 26, kPillarW, 4, QColor(70, 96, 132));              // band
+    p.fillRect(x, kFloorTop - 5, kPillarW, 5, QColor(140, 138, 132)); // base
 }
 
 void Railing(QPainter& p, int x0, int x1) {
@@ -80,13 +80,12 @@ void VendingMachine(QPainter& p, int x0) {
     const int w = 24;
     p.fillRect(x0, 19, w, kFloorTop - 19, QColor(196, 52, 48));
     p.fillRect(x0, 19, w, 2, QColor(230, 90, 80));
-    p.fillRect(x0 + 2, 22, w - 4, 14, QColor(236, 240, 244));   // lit showcase
+    p.fillRect(x0 + 2, 22, w - 4, 14, QColor(236, 240, 244)); // lit showcase
     const QColor cans[] = {QColor(40, 120, 200), QColor(240, 170, 40), QColor(60, 170, 90), QColor(200, 60, 60)};
     for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 5; ++i)
-            p.fillRect(x0 + 3 + i * 4, 23 + row * 4, 2, 3, cans[(row + i) % 4]);
-    p.fillRect(x0 + 16, 38, 4, 5, QColor(60, 60, 64));           // coin slot panel
-    p.fillRect(x0 + 3, 44, 12, 3, QColor(40, 40, 44));           // outlet
+        for (int i = 0; i < 5; ++i) p.fillRect(x0 + 3 + i * 4, 23 + row * 4, 2, 3, cans[(row + i) % 4]);
+    p.fillRect(x0 + 16, 38, 4, 5, QColor(60, 60, 64)); // coin slot panel
+    p.fillRect(x0 + 3, 44, 12, 3, QColor(40, 40, 44)); // outlet
     p.fillRect(x0 + w - 1, 19, 1, kFloorTop - 19, QColor(150, 40, 36));
 }
 
@@ -181,16 +180,37 @@ void WallBlock(QPainter& p) {
 
 void DrawContent(QPainter& p, int index) {
     switch (index) {
-    case 0: Lamp(p, 60, 110); Railing(p, kPillarW, 42); break;
-    case 1: Lamp(p, 55, 105); LitterBin(p, 100); break;
-    case 2: Lamp(p, 55, 105); Seats(p, 40, 6); break;
-    case 3: Lamp(p, 55, 105); NoticeBoard(p, 16); VendingMachine(p, 60); Seats(p, 96, 4); break;
+    case 0:
+        Lamp(p, 60, 110);
+        Railing(p, kPillarW, 42);
+        break;
+    case 1:
+        Lamp(p, 55, 105);
+        LitterBin(p, 100);
+        break;
+    case 2:
+        Lamp(p, 55, 105);
+        Seats(p, 40, 6);
+        break;
+    case 3:
+        Lamp(p, 55, 105);
+        NoticeBoard(p, 16);
+        VendingMachine(p, 60);
+        Seats(p, 96, 4);
+        break;
     case 4: StairsUp(p); break;
     case 6: StairwellRail(p, true); break;
     case 7: StairwellRail(p, false); break;
     case 8: WallBlock(p); break;
-    case 9: Lamp(p, 40, 90); Railing(p, 112, W); break;
-    case 10: Lamp(p, 55, 105); NoticeBoard(p, 24); VendingMachine(p, 88); break;
+    case 9:
+        Lamp(p, 40, 90);
+        Railing(p, 112, W);
+        break;
+    case 10:
+        Lamp(p, 55, 105);
+        NoticeBoard(p, 24);
+        VendingMachine(p, 88);
+        break;
     }
 }
 

@@ -54,7 +54,10 @@ int CarLength(const network::TrainType& t) {
             bool periodic = true;
             for (int d : t.doors) {
                 const bool hasNext = std::find(t.doors.begin(), t.doors.end(), d + car) != t.doors.end();
-                if ((d + car < t.length && !hasNext) || d % car + kDoorWidth > car) { periodic = false; break; }
+                if ((d + car < t.length && !hasNext) || d % car + kDoorWidth > car) {
+                    periodic = false;
+                    break;
+                }
             }
             if (periodic) return car;
         }
@@ -68,8 +71,14 @@ std::vector<int> CarBoundaries(const network::TrainType& t) {
     std::vector<int> out;
     for (int want = car; want < t.length - car / 2; want += car) {
         for (int d = 0; d <= car / 2; ++d) {
-            if (!NearDoor(t, want - d, 5)) { out.push_back(want - d); break; }
-            if (!NearDoor(t, want + d, 5)) { out.push_back(want + d); break; }
+            if (!NearDoor(t, want - d, 5)) {
+                out.push_back(want - d);
+                break;
+            }
+            if (!NearDoor(t, want + d, 5)) {
+                out.push_back(want + d);
+                break;
+            }
         }
     }
     return out;

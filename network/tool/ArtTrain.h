@@ -9,7 +9,7 @@ namespace art {
 inline constexpr int kTrainHeight = 58;
 inline constexpr int kDoorWidth = 18;
 inline constexpr int kDoorHeight = 26;
-inline constexpr int kDoorTop = 18;   // y of the doors within the train picture
+inline constexpr int kDoorTop = 18;    // y of the doors within the train picture
 inline constexpr int kDoorStates = 11; // 0 closed .. 10 fully open
 
 // One door in state 0 (closed) .. 10 (open), 18 x 26. White marks

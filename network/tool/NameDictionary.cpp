@@ -44,13 +44,12 @@ ContextIds PlaceNameIds() {
 // One line of the IPA dictionary's word list: surface, context ids, cost,
 // part of speech (four fields), conjugation (two), base form, reading, pronunciation.
 std::string Entry(const network::Name& name, ContextIds ids) {
-    if (name.textJ.empty() || name.readingJ.empty() ||
-        name.textJ.find_first_of(",\"\n") != std::string::npos ||
+    if (name.textJ.empty() || name.readingJ.empty() || name.textJ.find_first_of(",\"\n") != std::string::npos ||
         name.readingJ.find_first_of(",\"\n") != std::string::npos)
         throw std::runtime_error("a name or reading that the dictionary cannot hold: " + name.textJ);
     return name.textJ + "," + std::to_string(ids.left) + "," + std::to_string(ids.right) + "," +
-           std::to_string(kNameCost) + "," + std::string(kPlaceName) + ",*,*," + name.textJ + "," +
-           name.readingJ + "," + name.readingJ + "\n";
+           std::to_string(kNameCost) + "," + std::string(kPlaceName) + ",*,*," + name.textJ + "," + name.readingJ +
+           "," + name.readingJ + "\n";
 }
 
 std::string TempBeside(const fs::path& target, const char* suffix) {
@@ -83,8 +82,8 @@ void WriteNameDictionary(const std::string& dbPath) {
             for (const network::Name& n : network::Names()) out << Entry(n, ids);
             if (!out.flush()) throw std::runtime_error("cannot write " + csv);
         }
-        std::vector<std::string> args = {"mecab-dict-index", "-d", kSystemDictionary, "-u", compiled,
-                                         "-f", "utf-8", "-t", "utf-8", csv};
+        std::vector<std::string> args = {
+            "mecab-dict-index", "-d", kSystemDictionary, "-u", compiled, "-f", "utf-8", "-t", "utf-8", csv};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Manifest = std::map<QString, QByteArray>;  // path -> hex digest
+using Manifest = std::map<QString, QByteArray>; // path -> hex digest
 
 std::optional<QByteArray> HashOf(const QString& path) {
     QFile f(path);

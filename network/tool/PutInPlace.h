@@ -10,8 +10,8 @@
 #include <vector>
 
 struct MadeFile {
-    QString made;    // where the tool made it
-    QString target;  // where it belongs
+    QString made;   // where the tool made it
+    QString target; // where it belongs
 };
 
 // Each target that is missing, still exactly what the manifest records, or

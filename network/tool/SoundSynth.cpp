@@ -17,7 +17,9 @@ struct Noise {
     uint32_t s;
     explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
     float operator()() {
-        s ^= s << 13; s ^= s >> 17; s ^= s << 5;
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
         return (float)((s >> 8) / double(1 << 23) - 1.0);
     }
 };
@@ -33,11 +35,17 @@ struct BandPass {
     double b0, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     BandPass(double hz, double q) {
         const double w = 2 * kPi * hz / kRate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-        b0 = alpha / a0; b2 = -alpha / a0; a1 = -2 * std::cos(w) / a0; a2 = (1 - alpha) / a0;
+        b0 = alpha / a0;
+        b2 = -alpha / a0;
+        a1 = -2 * std::cos(w) / a0;
+        a2 = (1 - alpha) / a0;
     }
     double operator()(double x) {
         const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return y;
     }
 };
@@ -48,7 +56,10 @@ uint32_t Hash(const std::string& s) {
     return h;
 }
 
-double Smooth(double x) { x = std::clamp(x, 0.0, 1.0); return x * x * (3 - 2 * x); }
+double Smooth(double x) {
+    x = std::clamp(x, 0.0, 1.0);
+    return x * x * (3 - 2 * x);
+}
 
 std::vector<float> Silence(double seconds) { return std::vector<float>((size_t)(seconds * kRate), 0.f); }
 
@@ -65,7 +76,8 @@ void AddTone(std::vector<float>& s, double t0, double hz, double amp, double dec
         const double t = i / kRate;
         const double tail = std::min(1.0, (length - t) / 0.03); // no click at the cut
         const double env = std::min(1.0, t / 0.006) * std::exp(-t / decay) * tail;
-        const double v = std::sin(2 * kPi * hz * t) + 0.25 * std::sin(2 * kPi * 2 * hz * t) * std::exp(-t / (decay * 0.4)) +
+        const double v = std::sin(2 * kPi * hz * t) +
+                         0.25 * std::sin(2 * kPi * 2 * hz * t) * std::exp(-t / (decay * 0.4)) +
                          0.08 * std::sin(2 * kPi * 3 * hz * t) * std::exp(-t / (decay * 0.25));
         s[start + i] += (float)(amp * env * v);
     }
@@ -126,8 +138,8 @@ void Hiss(std::vector<float>& s, double t0, double amp, double decay, uint32_t s
 
 std::vector<float> SynthArrival(const std::string& stem) {
     const uint32_t h = Hash(stem);
-    const double whineHz = 700 + (h % 7) * 90;      // inverter tone at full speed
-    const double vmax = 14 + (h >> 4) % 5;          // m/s
+    const double whineHz = 700 + (h % 7) * 90; // inverter tone at full speed
+    const double vmax = 14 + (h >> 4) % 5;     // m/s
     const double tBrake = 3.0, tStop = 8.4, total = 10.5;
     std::vector<float> s = Silence(total);
     Running run(h | 1);
@@ -253,12 +265,27 @@ std::vector<float> SynthDoorClose(int track) {
 void WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) throw std::runtime_error("cannot write " + path);
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](uint16_t v) { f.put(char(v & 0xFF)); f.put(char(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+        f.put(char(v & 0xFF));
+        f.put(char(v >> 8));
+    };
     const uint32_t data = (uint32_t)samples.size() * 2;
-    f.write("RIFF", 4); u32(36 + data); f.write("WAVE", 4);
-    f.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    f.write("data", 4); u32(data);
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVE", 4);
+    f.write("fmt ", 4);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(data);
     for (float v : samples) {
         const long q = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         u16((uint16_t)(int16_t)q);

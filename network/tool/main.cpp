@@ -35,18 +35,19 @@ void WriteSampleNetwork(const QString& programDir, const QString& dbPath, bool r
     network::WriteStationDatabase(madeDb);
     WriteNameDictionary(madeDb);
 
-    std::vector<MadeFile> files{
-        {db.filePath("Velkaro.db"), dbPath},
-        {QString::fromStdString(NameDictionaryPath(madeDb)),
-         QString::fromStdString(NameDictionaryPath(dbPath.toStdString()))}};
+    std::vector<MadeFile> files{{db.filePath("Velkaro.db"), dbPath},
+                                {QString::fromStdString(NameDictionaryPath(madeDb)),
+                                 QString::fromStdString(NameDictionaryPath(dbPath.toStdString()))}};
     QDirIterator it(art.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString made = it.next();
         files.push_back({made, programDir + "/" + QDir(art.path()).relativeFilePath(made)});
     }
     for (const std::string& name : PutInPlace(files, programDir + "/SampleNetwork.sha256", replaceAll))
-        std::fprintf(stderr, "make_network: kept %s, changed since the tool wrote it (delete it, or run with "
-                             "--replace, to get the sample back)\n", name.c_str());
+        std::fprintf(stderr,
+                     "make_network: kept %s, changed since the tool wrote it (delete it, or run with "
+                     "--replace, to get the sample back)\n",
+                     name.c_str());
 }
 
 } // namespace

@@ -21,8 +21,6 @@ int main(int argc, char** argv) {
         app.CreateForm(InfoForm1);
         app.CreateForm(MapForm1);
         app.Run();
-    } catch (const Exception& e) {
-        app.ShowException(e);
-    }
+    } catch (const Exception& e) { app.ShowException(e); }
     return 0;
 }

@@ -36,8 +36,7 @@ AnsiString JapaneseAnnouncement(AnnouncementCase c, const AnnouncementWords& w) 
     }
     case AnnouncementCase::DepartingNow:
         return w.trackNumber + SJ("番のりばから、電車が発車します。扉に、ご注意ください。");
-    case AnnouncementCase::None:
-        break;
+    case AnnouncementCase::None: break;
     }
     return AnsiString();
 }
@@ -67,8 +66,7 @@ AnsiString EnglishAnnouncement(AnnouncementCase c, const AnnouncementWords& w) {
     case AnnouncementCase::DepartingNow:
         return "Attention all passengers. The train departing from track number " + w.trackNumber +
                ", will be going to " + w.nameAheadE + ". Stand clear of the closing doors.";
-    case AnnouncementCase::None:
-        break;
+    case AnnouncementCase::None: break;
     }
     return AnsiString();
 }

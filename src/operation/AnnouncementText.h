@@ -10,10 +10,10 @@ enum class AnnouncementCase { None, ArrivingSoon, LastStop, PassingThrough, AtPl
 
 // The state of one track that decides the case.
 struct TrackState {
-    bool motionOn = false;  // the track's motion timer is on
-    int boardDue = 0;       // Tag of the track's next-train line
-    bool noPassing = true;  // no passing train this minute
-    int second = 0;         // the clock second
+    bool motionOn = false; // the track's motion timer is on
+    int boardDue = 0;      // Tag of the track's next-train line
+    bool noPassing = true; // no passing train this minute
+    int second = 0;        // the clock second
 };
 
 // At most one case holds; None when no case does.
@@ -21,12 +21,12 @@ AnnouncementCase ChooseAnnouncement(const TrackState& s);
 
 // The words an announcement is made of.
 struct AnnouncementWords {
-    int track = 1;              // 1..4
-    AnsiString trackNumber;     // the track sign's number
-    AnsiString destination;     // legend text of the next train
-    AnsiString stationName;     // Japanese name of this station
-    AnsiString stationNameE;    // English name of this station
-    AnsiString nameAheadE;      // English name of the station in the train's direction
+    int track = 1;           // 1..4
+    AnsiString trackNumber;  // the track sign's number
+    AnsiString destination;  // legend text of the next train
+    AnsiString stationName;  // Japanese name of this station
+    AnsiString stationNameE; // English name of this station
+    AnsiString nameAheadE;   // English name of the station in the train's direction
     // A field of the current station row (ROSEN_E, RENRAKU_J, RENRAKU_E),
     // read only when the text needs it.
     std::function<AnsiString(const AnsiString& field)> stationField;

@@ -17,7 +17,9 @@
 namespace {
 
 // The part of a schedule line from byte 7 to its end; empty for a short line.
-AnsiString FromByte7(const AnsiString& line) { return line.Length() < 7 ? AnsiString() : line.SubString(7, line.Length()); }
+AnsiString FromByte7(const AnsiString& line) {
+    return line.Length() < 7 ? AnsiString() : line.SubString(7, line.Length());
+}
 
 } // namespace
 
@@ -37,7 +39,8 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
     switch (Sec) {
     case 48:
         for (int n = 1; n <= 4; ++n)
-            if (!Track(n).Timer->Enabled() && Track(n).BoardLabels[1]->Tag() == 1 && S02->Checked()) RunVoice(n, Sender);
+            if (!Track(n).Timer->Enabled() && Track(n).BoardLabels[1]->Tag() == 1 && S02->Checked())
+                RunVoice(n, Sender);
         return;
     case 53:
         for (int n = 1; n <= 4; ++n)
@@ -48,10 +51,8 @@ void TMainForm1::Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned 
         for (int n : {2, 4})
             if (Track(n).Door->Left() == Track(n).Train->Left()) StartDoors(*this, n, 1);
         return;
-    case 0:
-        break;
-    default:
-        return;
+    case 0: break;
+    default: return;
     }
 
     const AnsiString now = ClockText(Hour, Min);
@@ -102,10 +103,8 @@ void TMainForm1::DispatchTrain(int n, bool passing) {
     types->First();
     types->MoveBy(R(types->RecordCount()));
 
-    if (passing)
-        PlaySoundStep(*this, Track(n).Players[0], AppDir + "/Sound/exp.wav");
-    else
-        PlayNamedSound(*this, Track(n).Players[0], types->FieldAsString("SOUND"), "_s.wav");
+    if (passing) PlaySoundStep(*this, Track(n).Players[0], AppDir + "/Sound/exp.wav");
+    else PlayNamedSound(*this, Track(n).Players[0], types->FieldAsString("SOUND"), "_s.wav");
 
     LoadTrainPicture(*this, n);
     TdxfPictureButton* train = Track(n).Train;
@@ -116,10 +115,8 @@ void TMainForm1::DispatchTrain(int n, bool passing) {
     }
 
     const int r = R(passing ? 2000 : 1000);
-    if (*Track(n).RunsRight)
-        train->setLeft(-train->Width() - 2500 - 2 * r);
-    else
-        train->setLeft(Panel03->Width() + 2500 + 2 * r);
+    if (*Track(n).RunsRight) train->setLeft(-train->Width() - 2500 - 2 * r);
+    else train->setLeft(Panel03->Width() + 2500 + 2 * r);
 
     TLMDHiTimer* motion = Track(n).Timer;
     motion->setTag(0);

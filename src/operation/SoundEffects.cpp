@@ -21,9 +21,7 @@ void PlayNamedSound(TMainForm1& f, TMediaPlayer* player, const AnsiString& name,
     if (!f.S01->Checked()) return;
     try {
         CheckPathPart(name);
-    } catch (...) {
-        return;
-    }
+    } catch (...) { return; }
     PlaySoundStep(f, player, f.AppDir + "/Sound/" + name + suffix);
 }
 
@@ -32,8 +30,7 @@ void SoundsAtTrainStop(TMainForm1& f, int n) {
     try {
         TMediaPlayer* first = f.Track(n).Players[0];
         if (first->IsOpen()) first->Stop();
-    } catch (...) {
-    }
+    } catch (...) {}
     PlaySoundStep(f, f.Track(n).Players[1], f.AppDir + "/Sound/open" + IntToStr(n) + ".wav");
 }
 

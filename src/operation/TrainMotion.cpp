@@ -17,20 +17,20 @@ struct IntervalRow {
     int ms;
 };
 
-constexpr int kStopRow = -1;    // the approach ends: the train stops
-constexpr int kEndRow = -2;     // the departure ends: the timer goes off
+constexpr int kStopRow = -1; // the approach ends: the train stops
+constexpr int kEndRow = -2;  // the departure ends: the timer goes off
 
 // Braking on the side the train comes from, by distance ascending.
 constexpr IntervalRow kArrivalIntervals[] = {
-    {0, kStopRow}, {10, 200}, {20, 120}, {30, 70},   {40, 50},   {50, 38},   {60, 34},   {70, 30},   {90, 28},
-    {110, 26},     {140, 25}, {170, 24}, {210, 23},  {250, 22},  {300, 21},  {350, 20},  {410, 19},  {480, 18},
-    {560, 17},     {650, 16}, {750, 15}, {900, 14},  {1050, 13}, {1250, 12}, {1450, 11}};
+    {0, kStopRow}, {10, 200}, {20, 120}, {30, 70},  {40, 50},   {50, 38},   {60, 34},  {70, 30},  {90, 28},
+    {110, 26},     {140, 25}, {170, 24}, {210, 23}, {250, 22},  {300, 21},  {350, 20}, {410, 19}, {480, 18},
+    {560, 17},     {650, 16}, {750, 15}, {900, 14}, {1050, 13}, {1250, 12}, {1450, 11}};
 
 // Accelerating on the side the train leaves towards, by distance ascending.
 constexpr IntervalRow kDepartureIntervals[] = {
-    {0, 240},    {10, 140},  {20, 80},   {30, 60},   {40, 42},   {50, 34},   {60, 30},    {80, 28},    {100, 26},
-    {120, 25},   {150, 24},  {180, 23},  {210, 22},  {250, 21},  {300, 20},  {350, 19},   {410, 18},   {470, 17},
-    {540, 16},   {620, 15},  {720, 14},  {870, 13},  {1070, 12}, {1270, 11}, {1470, 10},  {3200, kEndRow}};
+    {0, 240},  {10, 140}, {20, 80},  {30, 60},  {40, 42},   {50, 34},   {60, 30},   {80, 28},       {100, 26},
+    {120, 25}, {150, 24}, {180, 23}, {210, 22}, {250, 21},  {300, 20},  {350, 19},  {410, 18},      {470, 17},
+    {540, 16}, {620, 15}, {720, 14}, {870, 13}, {1070, 12}, {1270, 11}, {1470, 10}, {3200, kEndRow}};
 
 constexpr int kPassingEnd = 3200;
 
@@ -77,16 +77,12 @@ void TMainForm1::TrainMotionTick(int n, TObject* Sender) {
     if (timer->Tag() == 0) {
         const IntervalRow* row = MatchRow(kArrivalIntervals, -s, p);
         if (!row) return;
-        if (row->ms == kStopRow)
-            StopEvent(*this, n, Sender);
-        else
-            timer->setInterval(row->ms);
+        if (row->ms == kStopRow) StopEvent(*this, n, Sender);
+        else timer->setInterval(row->ms);
     } else {
         const IntervalRow* row = MatchRow(kDepartureIntervals, s, p);
         if (!row) return;
-        if (row->ms == kEndRow)
-            timer->setEnabled(false);
-        else
-            timer->setInterval(row->ms);
+        if (row->ms == kEndRow) timer->setEnabled(false);
+        else timer->setInterval(row->ms);
     }
 }

@@ -15,9 +15,7 @@ void chooseLanguage(TMainForm1& form, TMenuItem* on, TMenuItem* off, const AnsiS
 
 } // namespace
 
-void TMainForm1::SelectVoice(TDirectSS* control) {
-    control->Select(VoiceForm1->ComboBox1->ItemIndex() + 1);
-}
+void TMainForm1::SelectVoice(TDirectSS* control) { control->Select(VoiceForm1->ComboBox1->ItemIndex() + 1); }
 
 void TMainForm1::S04Click(TObject*) { chooseLanguage(*this, S04, S05, "L&H TTS3000-1-1041"); }
 

@@ -37,8 +37,7 @@ size_t badCp932Length(std::string_view in) {
 // does not encode) becomes one '?', and the text after it is kept.
 std::string convert(const char* to, const char* from, std::string_view in, size_t (*badLength)(std::string_view)) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::string(in);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
     out.reserve(in.size() * 2 + 8);
     std::vector<char> buf(4096);
@@ -84,9 +83,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return convert("CP932", "UTF-8", utf8, badUtf8Length);
 }
 
-bool IsLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 AnsiString AnsiString::FromUtf8(std::string_view utf8) { return AnsiString(Utf8ToCp932(utf8)); }
 AnsiString AnsiString::FromQString(const QString& q) { return FromUtf8(q.toStdString()); }
@@ -95,7 +92,10 @@ QString AnsiString::ToQString() const { return QString::fromStdString(ToUtf8());
 std::wstring AnsiString::ToWide() const { return ToQString().toStdWString(); }
 
 AnsiString AnsiString::SubString(int start, int count) const {
-    if (start < 1) { count += start - 1; start = 1; }
+    if (start < 1) {
+        count += start - 1;
+        start = 1;
+    }
     if (count <= 0 || start > Length()) return AnsiString();
     return AnsiString(s_.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count)));
 }
@@ -114,10 +114,18 @@ bool parseInt(const std::string& s, int& out) {
     if (b == e) return false;
     bool neg = false;
     size_t i = b;
-    if (s[i] == '+' || s[i] == '-') { neg = s[i] == '-'; ++i; }
+    if (s[i] == '+' || s[i] == '-') {
+        neg = s[i] == '-';
+        ++i;
+    }
     int base = 10;
-    if (i < e && s[i] == '$') { base = 16; ++i; }
-    else if (i + 1 < e && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) { base = 16; i += 2; }
+    if (i < e && s[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < e && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
     if (i == e) return false;
     long long v = 0;
     for (; i < e; ++i) {
@@ -139,8 +147,7 @@ bool parseInt(const std::string& s, int& out) {
 
 int AnsiString::ToInt() const {
     int v = 0;
-    if (!parseInt(s_, v))
-        throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
+    if (!parseInt(s_, v)) throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
     return v;
 }
 
@@ -153,8 +160,7 @@ int AnsiString::ToDecimal() const {
     bool digits = !s_.empty();
     for (char c : s_) digits = digits && c >= '0' && c <= '9';
     int v = 0;
-    if (!digits || !parseInt(s_, v))
-        throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
+    if (!digits || !parseInt(s_, v)) throw EConvertError(AnsiString("'") + *this + SJ("' は整数ではありません"));
     return v;
 }
 

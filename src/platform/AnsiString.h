@@ -42,10 +42,22 @@ public:
     // throws EConvertError like ToInt.
     int ToDecimal() const;
 
-    AnsiString& operator+=(const AnsiString& o) { s_ += o.s_; return *this; }
-    AnsiString& operator+=(char c) { s_ += c; return *this; }
-    friend AnsiString operator+(AnsiString a, const AnsiString& b) { a += b; return a; }
-    friend AnsiString operator+(AnsiString a, const char* b) { a.s_ += b; return a; }
+    AnsiString& operator+=(const AnsiString& o) {
+        s_ += o.s_;
+        return *this;
+    }
+    AnsiString& operator+=(char c) {
+        s_ += c;
+        return *this;
+    }
+    friend AnsiString operator+(AnsiString a, const AnsiString& b) {
+        a += b;
+        return a;
+    }
+    friend AnsiString operator+(AnsiString a, const char* b) {
+        a.s_ += b;
+        return a;
+    }
     friend AnsiString operator+(const char* a, const AnsiString& b) { return AnsiString(a) + b; }
     friend bool operator==(const AnsiString& a, const AnsiString& b) { return a.s_ == b.s_; }
     friend bool operator==(const AnsiString& a, const char* b) { return a.s_ == b; }
@@ -72,5 +84,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 
 // A literal written in UTF-8 in the source, converted to CP932 once.
-#define SJ(utf8lit) \
-    ([]() -> const AnsiString& { static const AnsiString s_lit = AnsiString::FromUtf8(utf8lit); return s_lit; }())
+#define SJ(utf8lit)                                                                                                    \
+    ([]() -> const AnsiString& {                                                                                       \
+        static const AnsiString s_lit = AnsiString::FromUtf8(utf8lit);                                                 \
+        return s_lit;                                                                                                  \
+    }())

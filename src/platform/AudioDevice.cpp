@@ -66,7 +66,8 @@ void offMainThread(std::function<std::string()> work, void (*done)(const std::st
     deviceThread().Post([work = std::move(work), done] {
         std::string result = work();
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [result, done] { done(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [result, done] { done(result); }, Qt::QueuedConnection);
     });
 }
 
@@ -112,7 +113,12 @@ struct RestCheck final : ScheduledItem {
             return;
         }
         state = State::Closing;
-        offMainThread([] { Mix_CloseAudio(); return std::string(); }, closed); // no channel plays, so none reports an end
+        offMainThread(
+            [] {
+                Mix_CloseAudio();
+                return std::string();
+            },
+            closed); // no channel plays, so none reports an end
     }
 };
 
@@ -163,10 +169,8 @@ void startOpening() {
 
 Status Open() {
     switch (state) {
-    case State::Open:
-        return Status::Open;
-    case State::Opening:
-        return Status::Opening;
+    case State::Open: return Status::Open;
+    case State::Opening: return Status::Opening;
     case State::Closing:
         startOpening(); // after the closing, on the same thread
         break;
@@ -234,10 +238,8 @@ void FreeChunk(Mix_Chunk* chunk) {
     if (!chunk) return;
     for (Mix_Chunk*& w : waiting)
         if (w == chunk) w = nullptr;
-    if (threadBusy())
-        toFree.push_back(chunk);
-    else
-        Mix_FreeChunk(chunk);
+    if (threadBusy()) toFree.push_back(chunk);
+    else Mix_FreeChunk(chunk);
 }
 
 void SetEndHandler(int channel, EndHandler handler) {

@@ -57,8 +57,8 @@ private:
     using Map = std::unordered_map<Key, Kept, Hash>;
 
     // A map node with its bucket slot, and the entry's place in the budget's order.
-    static constexpr std::size_t kEntryBytes = sizeof(typename Map::value_type) + 3 * sizeof(void*) +
-                                               sizeof(CacheBudget::Charge) + 2 * sizeof(void*);
+    static constexpr std::size_t kEntryBytes =
+        sizeof(typename Map::value_type) + 3 * sizeof(void*) + sizeof(CacheBudget::Charge) + 2 * sizeof(void*);
 
     void drop(typename Map::iterator it) {
         Remove(it->second.ticket);

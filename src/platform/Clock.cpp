@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
-TClock::TClock(TComponent* owner, TWinControl* parent) : TControl(owner, parent), ticker_(std::make_unique<ClockTicker>(this)) {
+TClock::TClock(TComponent* owner, TWinControl* parent)
+    : TControl(owner, parent), ticker_(std::make_unique<ClockTicker>(this)) {
     auto now = LocalTime::Now();
     hour_ = static_cast<unsigned short>(now.Hour);
     min_ = static_cast<unsigned short>(now.Min);

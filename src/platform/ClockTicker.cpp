@@ -22,10 +22,8 @@ ClockTicker::~ClockTicker() {
 void ClockTicker::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on)
-        ArmForNextSecond();
-    else
-        Scheduler::Disarm(handle_);
+    if (on) ArmForNextSecond();
+    else Scheduler::Disarm(handle_);
 }
 
 void ClockTicker::ArmForNextSecond() {

@@ -12,7 +12,8 @@ QPixmap ColourKeyed(const QImage& picture, std::optional<QRgb> key) {
     // The key is found on the opaque colours; the picture keeps its alpha elsewhere.
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb clear = 0xFF000000u | ((key ? *key : opaque.pixel(0, 0)) & 0xFFFFFFu);
-    QPixmap keyed = QPixmap::fromImage(picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32) : opaque);
+    QPixmap keyed =
+        QPixmap::fromImage(picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32) : opaque);
     // As a bitmap mask, MaskInColor makes the pixels of the key the clear ones.
     keyed.setMask(QBitmap::fromImage(opaque.createMaskFromColor(clear, Qt::MaskInColor)));
     return keyed;

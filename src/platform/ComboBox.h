@@ -7,7 +7,10 @@
 class TComboBox : public TComponent {
 public:
     explicit TComboBox(TComponent* owner) : TComponent(owner) {}
-    void Clear() { items_.clear(); index_ = -1; }
+    void Clear() {
+        items_.clear();
+        index_ = -1;
+    }
     void Add(const AnsiString& s) { items_.push_back(s); }
     int Count() const { return static_cast<int>(items_.size()); }
     const AnsiString& Items(int i) const { return items_[static_cast<size_t>(i)]; }

@@ -38,7 +38,10 @@ void TControl::SetBounds(int l, int t, int w, int h) {
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
     bool moved = l != left_ || t != top_;
     bool sized = w != width_ || h != height_;
-    left_ = l; top_ = t; width_ = w; height_ = h;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
     if (!impl_->widget) return;
     if (impl_->widget->isWindow()) {
         if (sized) impl_->widget->resize(w, h);
@@ -176,9 +179,9 @@ void TPanel::Paint(QPainter& p) {
 struct TLabel::Layout {
     QString text;
     QFont font;
-    int x = 0;        // left end of the text's advance
+    int x = 0; // left end of the text's advance
     int baseline = 0;
-    QRect ink;        // the text's pixels, relative to (x, baseline)
+    QRect ink; // the text's pixels, relative to (x, baseline)
 };
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
@@ -244,7 +247,8 @@ const TLabel::Layout& TLabel::layout() {
 void TLabel::fitText() {
     layoutValid_ = false;
     const Layout& l = layout();
-    const int w = l.text.isEmpty() ? 0 : std::max(l.x + QFontMetrics(l.font).horizontalAdvance(l.text), l.x + l.ink.right() + 1);
+    const int w =
+        l.text.isEmpty() ? 0 : std::max(l.x + QFontMetrics(l.font).horizontalAdvance(l.text), l.x + l.ink.right() + 1);
     const int h = std::max(font_.Height, l.text.isEmpty() ? 0 : l.baseline + l.ink.bottom() + 1);
     SetBounds(left_, top_, w, h);
     layoutValid_ = true; // the size came from this layout
@@ -380,9 +384,7 @@ void TGradBox::FontChanged() {
 
 // ---- TSpeedButton
 
-TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
-    setHandCursor(true);
-}
+TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent) : TControl(owner, parent) { setHandCursor(true); }
 
 void TSpeedButton::Paint(QPainter& p) {
     if (flat_ && caption_.IsEmpty()) return;

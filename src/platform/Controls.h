@@ -119,9 +119,19 @@ class TPanel : public TWinControl {
 public:
     TPanel(TComponent* owner, TWinControl* parent);
     enum class Bevel { None, Raised, Lowered };
-    void setBevelOuter(Bevel b) { bevel_ = b; Invalidate(); }
-    void setBevelWidth(int w) { bevelWidth_ = w; Invalidate(); }
-    void setParentBackground(bool transparent) { transparent_ = transparent; setOpaque(!transparent); Invalidate(); }
+    void setBevelOuter(Bevel b) {
+        bevel_ = b;
+        Invalidate();
+    }
+    void setBevelWidth(int w) {
+        bevelWidth_ = w;
+        Invalidate();
+    }
+    void setParentBackground(bool transparent) {
+        transparent_ = transparent;
+        setOpaque(!transparent);
+        Invalidate();
+    }
     void Paint(QPainter& p) override;
 
 private:
@@ -138,11 +148,23 @@ private:
 class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, TWinControl* parent);
-    void setAlignment(TAlignment a) { align_ = a; layoutValid_ = false; Invalidate(); }
-    void setTransparent(bool t) { transparent_ = t; setOpaque(!t); Invalidate(); }
+    void setAlignment(TAlignment a) {
+        align_ = a;
+        layoutValid_ = false;
+        Invalidate();
+    }
+    void setTransparent(bool t) {
+        transparent_ = t;
+        setOpaque(!t);
+        Invalidate();
+    }
     bool Transparent() const { return transparent_; }
     // AutoSize: the label takes the size of its text when its caption changes.
-    void setAutoSize(bool a) { autoSize_ = a; layoutValid_ = false; if (a) fitText(); }
+    void setAutoSize(bool a) {
+        autoSize_ = a;
+        layoutValid_ = false;
+        if (a) fitText();
+    }
     void SetBounds(int l, int t, int w, int h) override;
     void Paint(QPainter& p) override;
     // How the caption is drawn: the font, and the left end of the baseline in
@@ -170,13 +192,29 @@ class TShape : public TControl {
 public:
     enum class Kind { Rectangle, RoundRect, Ellipse, Line };
     TShape(TComponent* owner, TWinControl* parent, Kind kind = Kind::Rectangle);
-    void setBrushColor(TColor c) { brush_ = c; brushClear_ = false; Invalidate(); }
+    void setBrushColor(TColor c) {
+        brush_ = c;
+        brushClear_ = false;
+        Invalidate();
+    }
     TColor BrushColor() const { return brush_; }
-    void setBrushClear(bool clear) { brushClear_ = clear; Invalidate(); }
-    void setPenColor(TColor c) { pen_ = c; Invalidate(); }
+    void setBrushClear(bool clear) {
+        brushClear_ = clear;
+        Invalidate();
+    }
+    void setPenColor(TColor c) {
+        pen_ = c;
+        Invalidate();
+    }
     TColor PenColor() const { return pen_; }
-    void setPenWidth(int w) { penWidth_ = w; Invalidate(); }
-    void setPenClear(bool clear) { penClear_ = clear; Invalidate(); }
+    void setPenWidth(int w) {
+        penWidth_ = w;
+        Invalidate();
+    }
+    void setPenClear(bool clear) {
+        penClear_ = clear;
+        Invalidate();
+    }
     void Paint(QPainter& p) override;
 
 private:
@@ -192,7 +230,10 @@ private:
 class TBevel : public TControl {
 public:
     TBevel(TComponent* owner, TWinControl* parent);
-    void setRaised(bool r) { raised_ = r; Invalidate(); }
+    void setRaised(bool r) {
+        raised_ = r;
+        Invalidate();
+    }
     void Paint(QPainter& p) override;
 
 private:
@@ -204,13 +245,30 @@ private:
 class TGradBox : public TWinControl {
 public:
     TGradBox(TComponent* owner, TWinControl* parent);
-    void setTopColor(TColor c) { top_ = c; Invalidate(); }
+    void setTopColor(TColor c) {
+        top_ = c;
+        Invalidate();
+    }
     TColor TopColor() const { return top_; }
-    void setBottomColor(TColor c) { bottom_ = c; Invalidate(); }
+    void setBottomColor(TColor c) {
+        bottom_ = c;
+        Invalidate();
+    }
     TColor BottomColor() const { return bottom_; }
-    void setCaptionPos(int x, int y) { capX_ = x; capY_ = y; Invalidate(); }
-    void setShadowColor(TColor c) { shadow_ = c; shadowOn_ = true; Invalidate(); }
-    void setLowered(bool l) { lowered_ = l; Invalidate(); }
+    void setCaptionPos(int x, int y) {
+        capX_ = x;
+        capY_ = y;
+        Invalidate();
+    }
+    void setShadowColor(TColor c) {
+        shadow_ = c;
+        shadowOn_ = true;
+        Invalidate();
+    }
+    void setLowered(bool l) {
+        lowered_ = l;
+        Invalidate();
+    }
     void Paint(QPainter& p) override;
 
 protected:
@@ -242,7 +300,10 @@ public:
 class TSpeedButton : public TControl {
 public:
     TSpeedButton(TComponent* owner, TWinControl* parent);
-    void setFlat(bool f) { flat_ = f; Invalidate(); }
+    void setFlat(bool f) {
+        flat_ = f;
+        Invalidate();
+    }
     void Paint(QPainter& p) override;
 
 private:

@@ -38,9 +38,7 @@ void TDBMemo::detach() {
     queryAlive_.reset();
 }
 
-TDBMemo::~TDBMemo() {
-    detach();
-}
+TDBMemo::~TDBMemo() { detach(); }
 
 void TDBMemo::setDataField(const AnsiString& field) {
     field_ = field;
@@ -72,9 +70,7 @@ void TDBMemo::refresh() {
     if (q && q->Active()) {
         try {
             text_ = q->FieldAsString(field_);
-        } catch (const std::exception&) {
-            text_ = AnsiString();
-        }
+        } catch (const std::exception&) { text_ = AnsiString(); }
     }
     lines_ = SplitLines(text_);
 }

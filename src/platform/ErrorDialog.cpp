@@ -20,8 +20,8 @@ void ShowErrorDialog(const AnsiString& message) {
         return;
     }
     std::fprintf(stderr, "Velkaro: %s\n", message.ToUtf8().c_str());
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message.ToQString(),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message.ToQString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
@@ -29,9 +29,7 @@ bool RunHandler(const std::function<void()>& handler) {
     try {
         handler();
         return true;
-    } catch (const Exception& e) {
-        ShowErrorDialog(e.Message);
-    } catch (const std::exception& e) {
+    } catch (const Exception& e) { ShowErrorDialog(e.Message); } catch (const std::exception& e) {
         ShowErrorDialog(AnsiString::FromUtf8(e.what()));
     }
     return false;

@@ -11,9 +11,20 @@ public:
     TPCVFadeButton(TComponent* owner, TWinControl* parent);
     ~TPCVFadeButton() override;
 
-    void setFaceColors(TColor normal, TColor hot) { face_ = normal; faceHot_ = hot; Invalidate(); }
-    void setBorderColors(TColor normal, TColor hot) { border_ = normal; borderHot_ = hot; Invalidate(); }
-    void setHotFontColor(TColor c) { fontHot_ = c; Invalidate(); }
+    void setFaceColors(TColor normal, TColor hot) {
+        face_ = normal;
+        faceHot_ = hot;
+        Invalidate();
+    }
+    void setBorderColors(TColor normal, TColor hot) {
+        border_ = normal;
+        borderHot_ = hot;
+        Invalidate();
+    }
+    void setHotFontColor(TColor c) {
+        fontHot_ = c;
+        Invalidate();
+    }
     TColor FaceColor() const { return face_; }
     TColor FaceHotColor() const { return faceHot_; }
     TColor BorderColor() const { return border_; }

@@ -51,18 +51,20 @@ void TForm::setBorderStyle(TBorderStyle b) {
     border_ = b;
     Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (b) {
-    case TBorderStyle::bsSingle: f |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TBorderStyle::bsSingle:
+        f |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
     case TBorderStyle::bsSizeable: f |= Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint; break;
-    case TBorderStyle::bsToolWindow: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TBorderStyle::bsToolWindow:
+        f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
     case TBorderStyle::bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     }
     Widget()->setWindowFlags(f);
     if (clientW_ > 0) setClientSize(clientW_, clientH_);
 }
 
-void TForm::setStayOnTop(bool s) {
-    Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, s);
-}
+void TForm::setStayOnTop(bool s) { Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, s); }
 
 void TForm::CaptionChanged() { Widget()->setWindowTitle(caption_.ToQString()); }
 

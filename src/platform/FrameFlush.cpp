@@ -30,11 +30,11 @@ constexpr int64_t kNever = INT64_MIN / 2;
 // loop at the frame boundary. So a move waits at most one frame, and only
 // moves made within one frame replace one another.
 struct Flush final : ScheduledItem {
-    std::vector<Pending> moves; // a handful at most: one per moving control
+    std::vector<Pending> moves;           // a handful at most: one per moving control
     std::vector<QPointer<QWidget>> shown; // shown since the window last painted
     bool ready = false;
     Scheduler::Handle handle = 0;
-    int interval = 16;              // ms per display frame
+    int interval = 16; // ms per display frame
     int64_t lastApply = kNever;
     bool armed = false;
     int64_t armedDue = 0;
@@ -108,10 +108,8 @@ struct Flush final : ScheduledItem {
         // wake-up holds back no move of a timer ticking once a frame.
         const int64_t at = Scheduler::RunTime();
         const int64_t deadline = Deadline();
-        if (at >= deadline)
-            ApplyAndPaint(at);
-        else
-            Arm(deadline);
+        if (at >= deadline) ApplyAndPaint(at);
+        else Arm(deadline);
     }
 
     void ApplyAll(int64_t at) {
@@ -168,10 +166,8 @@ void FrameFlush::Move(QWidget* w, int x, int y) {
         w->move(x, y);
         return;
     }
-    if (it != f.moves.end())
-        it->to = QPoint(x, y);
-    else
-        f.moves.push_back({w, QPoint(x, y)});
+    if (it != f.moves.end()) it->to = QPoint(x, y);
+    else f.moves.push_back({w, QPoint(x, y)});
     f.Added();
 }
 

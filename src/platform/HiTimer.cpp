@@ -26,10 +26,8 @@ void TLMDHiTimer::setEnabled(bool on) {
 
 void TLMDHiTimer::Restart() {
     deferred_ = false;
-    if (interval_ > 0)
-        Scheduler::Arm(handle_, Scheduler::Now() + interval_);
-    else
-        Scheduler::Disarm(handle_);
+    if (interval_ > 0) Scheduler::Arm(handle_, Scheduler::Now() + interval_);
+    else Scheduler::Disarm(handle_);
 }
 
 void TLMDHiTimer::Due(int64_t dueMs) {

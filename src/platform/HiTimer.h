@@ -34,7 +34,7 @@ private:
     Scheduler::Handle handle_;
     int interval_ = 1000;
     bool enabled_ = false;
-    bool deferred_ = false;   // a tick came due while the handler ran
+    bool deferred_ = false; // a tick came due while the handler ran
     int64_t deferredDue_ = 0;
     TickRun tick_;
 };

@@ -71,9 +71,9 @@ void TImage::UpdateKeyed(TColor transparent) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const Drawing& drawing : d.drawings) {
         if (drawing.picture.isNull())
-            p.fillRect(drawing.area, (drawing.colour & 0xFFFFFFu) == key ? QColor(Qt::transparent) : QColor(drawing.colour));
-        else
-            p.drawPixmap(drawing.area.topLeft(), PreparedColourKeyed(drawing.picture, key));
+            p.fillRect(drawing.area,
+                       (drawing.colour & 0xFFFFFFu) == key ? QColor(Qt::transparent) : QColor(drawing.colour));
+        else p.drawPixmap(drawing.area.topLeft(), PreparedColourKeyed(drawing.picture, key));
     }
     d.drawings.clear();
 }

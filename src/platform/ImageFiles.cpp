@@ -25,7 +25,7 @@ QImage Decode(const std::string& localPath) {
 
 QImage ReadPictureFile(const std::string& localPath) {
     // A file that cannot be read is not kept: the reader says what is wrong each time.
-    return Decodes().Get(localPath, [&] { return Decode(localPath); },
-                         [](const QImage& picture) { return static_cast<std::size_t>(picture.sizeInBytes()); });
+    return Decodes().Get(
+        localPath, [&] { return Decode(localPath); },
+        [](const QImage& picture) { return static_cast<std::size_t>(picture.sizeInBytes()); });
 }
-

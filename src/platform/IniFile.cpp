@@ -71,11 +71,11 @@ bool endsWithBreak(std::string_view d) { return !d.empty() && (d.back() == '\n' 
 // Where a key stands in the file text (byte offsets into it).
 struct Place {
     bool sectionFound = false;
-    size_t insertAt = 0;    // after the last non-blank line of the section
+    size_t insertAt = 0; // after the last non-blank line of the section
     bool keyFound = false;
-    size_t lineBegin = 0, lineEnd = 0;   // the key's line, without its line break
-    std::string_view keyText;            // the key as the file spells it
-    std::string_view value;              // raw, after '='
+    size_t lineBegin = 0, lineEnd = 0; // the key's line, without its line break
+    std::string_view keyText;          // the key as the file spells it
+    std::string_view value;            // raw, after '='
 };
 
 // The first section of that name and its first line of that key.
@@ -127,7 +127,9 @@ bool lastLineBlank(std::string_view d) {
     return trim(br == std::string_view::npos ? d : d.substr(br + 1)).empty();
 }
 
-bool fitsOnOneLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+bool fitsOnOneLine(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 bool storableSection(std::string_view sec) {
     return !sec.empty() && fitsOnOneLine(sec) && sec.find(']') == std::string_view::npos;

@@ -47,5 +47,5 @@ private:
     void Save(const std::string& data) const;
 
     AnsiString fileName_;
-    std::string path_;  // UTF-8
+    std::string path_; // UTF-8
 };

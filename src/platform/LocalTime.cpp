@@ -13,8 +13,8 @@ constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 struct Fake {
     bool on = false;
-    int64_t base = 0;   // ms of the day at the moment it was set
-    int64_t setAt = 0;  // Scheduler time of that moment
+    int64_t base = 0;  // ms of the day at the moment it was set
+    int64_t setAt = 0; // Scheduler time of that moment
 };
 
 Fake& fake() {
@@ -62,15 +62,15 @@ TimeOfDay LocalTime::Now() {
     TimeOfDay t;
     t.Hour = static_cast<unsigned short>(tm.tm_hour);
     t.Min = static_cast<unsigned short>(tm.tm_min);
-    t.Sec = static_cast<unsigned short>(tm.tm_sec > 59 ? 59 : tm.tm_sec);  // leap second
+    t.Sec = static_cast<unsigned short>(tm.tm_sec > 59 ? 59 : tm.tm_sec); // leap second
     t.MSec = static_cast<unsigned short>(ts.tv_nsec / 1000000);
     return t;
 }
 
 void LocalTime::SetFake(int h, int m, int s, int ms) {
     if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
-        throw Exception(AnsiString("Invalid time of day: ") + IntToStr(h) + ":" + IntToStr(m) + ":" +
-                        IntToStr(s) + "." + IntToStr(ms));
+        throw Exception(AnsiString("Invalid time of day: ") + IntToStr(h) + ":" + IntToStr(m) + ":" + IntToStr(s) +
+                        "." + IntToStr(ms));
     Fake& f = fake();
     f.on = true;
     f.base = ((h * 60LL + m) * 60 + s) * 1000 + ms;

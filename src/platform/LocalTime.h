@@ -5,10 +5,10 @@
 #include "AnsiString.h"
 
 struct TimeOfDay {
-    unsigned short Hour = 0;  // 0-23
-    unsigned short Min = 0;   // 0-59
-    unsigned short Sec = 0;   // 0-59
-    unsigned short MSec = 0;  // 0-999
+    unsigned short Hour = 0; // 0-23
+    unsigned short Min = 0;  // 0-59
+    unsigned short Sec = 0;  // 0-59
+    unsigned short MSec = 0; // 0-999
 };
 
 namespace LocalTime {

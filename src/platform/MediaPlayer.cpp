@@ -81,7 +81,6 @@ void TMediaPlayer::Close() {
     open_ = false;
     try {
         backend_->Close(channel_);
-    } catch (...) {
-    }
+    } catch (...) {}
     backend_ = nullptr;
 }

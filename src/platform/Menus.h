@@ -64,5 +64,7 @@ private:
 };
 
 // The pointer's position in screen coordinates.
-struct TPoint { int x = 0, y = 0; };
+struct TPoint {
+    int x = 0, y = 0;
+};
 TPoint GetCursorPos();

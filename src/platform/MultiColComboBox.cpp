@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTextPad = 2;    // blank at each side of a column's text
+constexpr int kTextPad = 2; // blank at each side of a column's text
 constexpr int kColumnsRole = Qt::UserRole;
 
 // The columns of a row side by side from x, each cut (elided) at its own edge.
@@ -83,8 +83,8 @@ public:
         }
         const bool selected = option.state & QStyle::State_Selected;
         const QColor color = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        PaintColumns(*p, option.rect, option.rect.left() + shift, index.data(kColumnsRole).toStringList(),
-                     box_->widths, color);
+        PaintColumns(*p, option.rect, option.rect.left() + shift, index.data(kColumnsRole).toStringList(), box_->widths,
+                     color);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {

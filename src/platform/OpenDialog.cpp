@@ -19,8 +19,8 @@ std::vector<AnsiString> TOpenDialog::NameFilters(const AnsiString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out.push_back(AnsiString::FromQString(parts[i] + QStringLiteral(" (") + patterns.simplified() +
-                                              QStringLiteral(")")));
+        out.push_back(
+            AnsiString::FromQString(parts[i] + QStringLiteral(" (") + patterns.simplified() + QStringLiteral(")")));
     }
     return out;
 }

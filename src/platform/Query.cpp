@@ -16,7 +16,9 @@ std::string& dbPath() {
 struct Connection {
     sqlite3* db = nullptr;
     std::string path;
-    ~Connection() { if (db) sqlite3_close(db); }
+    ~Connection() {
+        if (db) sqlite3_close(db);
+    }
 };
 
 Connection& connection() {
@@ -34,7 +36,10 @@ AnsiString fullPath() {
 sqlite3* openDatabase() {
     Connection& c = connection();
     if (c.db && c.path == dbPath()) return c.db;
-    if (c.db) { sqlite3_close(c.db); c.db = nullptr; }
+    if (c.db) {
+        sqlite3_close(c.db);
+        c.db = nullptr;
+    }
     struct stat st {};
     if (stat(dbPath().c_str(), &st) != 0)
         throw EDatabaseError(SJ("データベースファイルが見つかりません: ") + fullPath() +
@@ -50,8 +55,8 @@ sqlite3* openDatabase() {
     // A file that is not a database shows itself at the first statement.
     char* err = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-        AnsiString msg = SJ("データベースを開けません: ") + fullPath() + " (" +
-                         AnsiString::FromUtf8(err ? err : "?") + ")";
+        AnsiString msg =
+            SJ("データベースを開けません: ") + fullPath() + " (" + AnsiString::FromUtf8(err ? err : "?") + ")";
         sqlite3_free(err);
         sqlite3_close(db);
         throw EDatabaseError(msg);
@@ -68,7 +73,8 @@ EDatabaseError prepareError(sqlite3* db) {
     const std::string missing = "no such table: ";
     if (err.rfind(missing, 0) == 0)
         return EDatabaseError(SJ("テーブル '") + AnsiString::FromUtf8(err.substr(missing.size())) +
-                              SJ("' がデータベースにありません: ") + fullPath() + " (" + AnsiString::FromUtf8(err) + ")");
+                              SJ("' がデータベースにありません: ") + fullPath() + " (" + AnsiString::FromUtf8(err) +
+                              ")");
     return EDatabaseError(AnsiString::FromUtf8(err));
 }
 
@@ -115,8 +121,9 @@ void TQuery::Open() {
             // By its stored length: a NUL byte inside a text is part of it.
             const unsigned char* t = sqlite3_column_text(st, i);
             const int bytes = sqlite3_column_bytes(st, i);
-            if (t) row[static_cast<size_t>(i)] = AnsiString::FromUtf8(
-                       std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(bytes)));
+            if (t)
+                row[static_cast<size_t>(i)] = AnsiString::FromUtf8(
+                    std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(bytes)));
         }
         rows_.push_back(std::move(row));
     }
@@ -165,27 +172,48 @@ void TQuery::First() {
 }
 
 void TQuery::Next() {
-    if (rows_.empty()) { bof_ = eof_ = true; return; }
-    if (pos_ + 1 >= RecordCount()) { eof_ = true; return; }
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    if (pos_ + 1 >= RecordCount()) {
+        eof_ = true;
+        return;
+    }
     ++pos_;
     bof_ = eof_ = false;
     rowChanged();
 }
 
 void TQuery::Prior() {
-    if (rows_.empty()) { bof_ = eof_ = true; return; }
-    if (pos_ <= 0) { bof_ = true; return; }
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    if (pos_ <= 0) {
+        bof_ = true;
+        return;
+    }
     --pos_;
     bof_ = eof_ = false;
     rowChanged();
 }
 
 int TQuery::MoveBy(int n) {
-    if (rows_.empty()) { bof_ = eof_ = true; return 0; }
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return 0;
+    }
     int target = pos_ + n;
     bof_ = eof_ = false;
-    if (target < 0) { target = 0; bof_ = true; }
-    if (target >= RecordCount()) { target = RecordCount() - 1; eof_ = true; }
+    if (target < 0) {
+        target = 0;
+        bof_ = true;
+    }
+    if (target >= RecordCount()) {
+        target = RecordCount() - 1;
+        eof_ = true;
+    }
     int moved = target - pos_;
     if (moved != 0) {
         pos_ = target;
@@ -236,7 +264,10 @@ int TQuery::AddRowListener(RowListener l) {
 
 void TQuery::RemoveRowListener(int id) {
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-        if (it->first == id) { listeners_.erase(it); return; }
+        if (it->first == id) {
+            listeners_.erase(it);
+            return;
+        }
 }
 
 void TQuery::rowChanged() {

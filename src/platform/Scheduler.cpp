@@ -24,9 +24,7 @@ struct Entry {
 // Orders the heap so that the earliest due time (then the lowest registration
 // order) is on top.
 struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-        return a.due != b.due ? a.due > b.due : a.order > b.order;
-    }
+    bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 };
 
 struct Cell {
@@ -44,10 +42,10 @@ struct Core {
     std::vector<uint32_t> freeCells;
     uint64_t nextOrder = 0;
     size_t armedCount = 0;
-    QTimer* host = nullptr;  // real mode only; never deleted (lives as long as the program)
+    QTimer* host = nullptr; // real mode only; never deleted (lives as long as the program)
     int64_t hostDue = 0;
-    int runDepth = 0;            // runs in progress (a handler's message loop nests them)
-    int64_t runTime = 0;         // due time of the latest tick run
+    int runDepth = 0;    // runs in progress (a handler's message loop nests them)
+    int64_t runTime = 0; // due time of the latest tick run
     void (*runEnd)() = nullptr;
 
     bool Stale(const Entry& e) const {

@@ -93,7 +93,8 @@ public:
         if (AudioDevice::Open() == AudioDevice::Status::Unavailable)
             throw EInOutError(AnsiString::FromUtf8("サウンドデバイスを開けません"));
         AudioDevice::SetEndHandler(channel, ReportSoundEnd);
-        SharedChunk chunk = kept_.Get(utf8Path, [&] { return loadSharedWav(utf8Path); }, bytesOf);
+        SharedChunk chunk = kept_.Get(
+            utf8Path, [&] { return loadSharedWav(utf8Path); }, bytesOf);
         const std::string why = chunk ? std::string() : Mix_GetError();
         if (!chunk)
             throw EInOutError(AnsiString::FromUtf8("サウンドファイルを開けません: " + utf8Path + " (" + why + ")"));
@@ -141,4 +142,3 @@ SoundBackend* InstallSoundBackend(SoundBackend* backend) {
 }
 
 SoundBackend& CurrentSoundBackend() { return backends.Current(); }
-

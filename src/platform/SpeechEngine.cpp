@@ -17,4 +17,3 @@ Replaceable<SpeechEngine> engines(espeakEngine);
 SpeechEngine* InstallSpeechEngine(SpeechEngine* engine) { return engines.Install(engine); }
 
 SpeechEngine& CurrentSpeechEngine() { return engines.Current(); }
-

@@ -76,7 +76,8 @@ void channelEnded(int channel) {
     std::uint64_t serial = serials[control - 1].load();
     QCoreApplication* app = QCoreApplication::instance();
     if (serial == 0 || !app) return;
-    QMetaObject::invokeMethod(app, [control, serial] { ended(control, serial); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [control, serial] { ended(control, serial); }, Qt::QueuedConnection);
 }
 
 void clear(int control) {
@@ -107,8 +108,8 @@ std::vector<std::uint8_t> ToDeviceFormat(const SpeechPcm& pcm, const AudioDevice
     std::vector<std::uint8_t> out;
     if (pcm.samples.empty() || pcm.sampleRate <= 0 || format.frequency <= 0) return out;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format.format,
-                          static_cast<Uint8>(format.channels), format.frequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format.format, static_cast<Uint8>(format.channels),
+                          format.frequency) < 0)
         return out;
     const int len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
     const auto* samples = reinterpret_cast<const std::uint8_t*>(pcm.samples.data());

@@ -31,8 +31,7 @@ bool isUtf8Dictionary(MeCab::Tagger& t) {
 // The names' dictionary beside the database, or empty when none lies there.
 std::string nameDictionary() {
     std::error_code ec;
-    const std::filesystem::path path =
-        std::filesystem::path(TQuery::DatabasePath()).replace_extension(".dic");
+    const std::filesystem::path path = std::filesystem::path(TQuery::DatabasePath()).replace_extension(".dic");
     return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
 }
 
@@ -58,13 +57,12 @@ MeCab::Tagger& startLocked() {
     if (!names.empty()) {
         args.insert(args.end(), {"-u", names});
         if (!createTagger(args))
-            throw Exception(AnsiString::FromUtf8("読みの辞書を読み込めません: " + names + " (" +
-                                                 MeCab::getLastError() + ")"));
+            throw Exception(
+                AnsiString::FromUtf8("読みの辞書を読み込めません: " + names + " (" + MeCab::getLastError() + ")"));
     }
     if (!tagger && !args.empty()) createTagger(args);
     if (!tagger) createTagger({});
-    if (!tagger)
-        throw Exception(AnsiString::FromUtf8(std::string("MeCab を開始できません: ") + MeCab::getLastError()));
+    if (!tagger) throw Exception(AnsiString::FromUtf8(std::string("MeCab を開始できません: ") + MeCab::getLastError()));
     if (!isUtf8Dictionary(*tagger)) {
         tagger.reset();
         model.reset();
@@ -101,9 +99,9 @@ std::string_view railwayReading(std::string_view surface, std::string_view previ
 // still read as a kana the voice knows.
 void appendUnread(std::string& out, std::string_view surface) {
     while (!surface.empty()) {
-        std::string_view small = surface.starts_with(kSmallKe) ? kSmallKe
-                               : surface.starts_with(kSmallKa) ? kSmallKa
-                                                               : std::string_view{};
+        std::string_view small = surface.starts_with(kSmallKe)   ? kSmallKe
+                                 : surface.starts_with(kSmallKa) ? kSmallKa
+                                                                 : std::string_view{};
         if (small.empty()) {
             out.push_back(surface.front());
             surface.remove_prefix(1);

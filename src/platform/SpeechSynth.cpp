@@ -67,8 +67,8 @@ SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVo
     SpeechPcm pcm;
     pcm.sampleRate = sampleRate;
     collecting = &pcm.samples;
-    espeak_ERROR r = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                  nullptr, nullptr);
+    espeak_ERROR r =
+        espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     collecting = nullptr;
     if (r != EE_OK) fail("espeak-ng で音声を合成できません");
     return pcm;

@@ -39,8 +39,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) : impl_(s
     const int readEnd = impl_->fds[0];
     QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [readEnd, action = std::move(onSignal)] {
         char buf[64];
-        while (::read(readEnd, buf, sizeof buf) > 0) {
-        }
+        while (::read(readEnd, buf, sizeof buf) > 0) {}
         if (action) action();
     });
     struct sigaction sa = {};

@@ -17,8 +17,8 @@
 #include <algorithm>
 
 struct TVIkThumb::Entry {
-    AnsiString name;       // CP932, as the program names it
-    std::string local;     // file-system path
+    AnsiString name;   // CP932, as the program names it
+    std::string local; // file-system path
     long long modified = 0;
     QImage thumb;
 };
@@ -132,12 +132,32 @@ void TVIkThumb::SetBounds(int l, int t, int w, int h) {
     requestThumbnails();
 }
 
-void TVIkThumb::setColCount(int n) { cols_ = std::max(1, n); updateScrollBar(); Invalidate(); }
-void TVIkThumb::setRowCount(int n) { rows_ = std::max(1, n); updateScrollBar(); Invalidate(); }
-void TVIkThumb::setGapSize(int px) { gap_ = std::max(0, px); Invalidate(); }
-void TVIkThumb::setEdgeSize(int px) { edge_ = std::max(0, px); Invalidate(); }
-void TVIkThumb::setDispFileName(bool on) { dispName_ = on; Invalidate(); }
-void TVIkThumb::setFileNameColor(TColor c) { nameColor_ = c; Invalidate(); }
+void TVIkThumb::setColCount(int n) {
+    cols_ = std::max(1, n);
+    updateScrollBar();
+    Invalidate();
+}
+void TVIkThumb::setRowCount(int n) {
+    rows_ = std::max(1, n);
+    updateScrollBar();
+    Invalidate();
+}
+void TVIkThumb::setGapSize(int px) {
+    gap_ = std::max(0, px);
+    Invalidate();
+}
+void TVIkThumb::setEdgeSize(int px) {
+    edge_ = std::max(0, px);
+    Invalidate();
+}
+void TVIkThumb::setDispFileName(bool on) {
+    dispName_ = on;
+    Invalidate();
+}
+void TVIkThumb::setFileNameColor(TColor c) {
+    nameColor_ = c;
+    Invalidate();
+}
 
 void TVIkThumb::setFileExt(const AnsiString& exts) {
     exts_.clear();
@@ -258,7 +278,6 @@ int TVIkThumb::tileAt(int x, int y) const {
     return -1;
 }
 
-
 void TVIkThumb::requestThumbnails() {
     if (!loader_ || files_.empty() || width_ <= 0 || height_ <= 0) return;
     QSize area = imageArea();
@@ -342,7 +361,9 @@ void TVIkThumb::Paint(QPainter& p) {
 void TVIkThumb::fireEmpty(int slot) {
     if (!OnSelectFile || FileCount() == 0) return;
     QRect t = TileRect(slot);
-    RunHandler([&] { OnSelectFile(this, AnsiString(), AnsiString(), -1, FileCount(), t.left(), t.top(), t.right(), t.bottom()); });
+    RunHandler([&] {
+        OnSelectFile(this, AnsiString(), AnsiString(), -1, FileCount(), t.left(), t.top(), t.right(), t.bottom());
+    });
 }
 
 void TVIkThumb::MousePress(TMouseButton b, TShiftState s, int x, int y) {
@@ -368,7 +389,8 @@ void TVIkThumb::MousePress(TMouseButton b, TShiftState s, int x, int y) {
     if (OnSelectFile) {
         QRect t = TileRect(slot);
         AnsiString name = selected_;
-        RunHandler([&] { OnSelectFile(this, path_, name, i + 1, FileCount(), t.left(), t.top(), t.right(), t.bottom()); });
+        RunHandler(
+            [&] { OnSelectFile(this, path_, name, i + 1, FileCount(), t.left(), t.top(), t.right(), t.bottom()); });
     }
 }
 

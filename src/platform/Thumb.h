@@ -19,9 +19,9 @@ enum TVIkSort { vikSortFileName = 1, vikSortDate = 2, vikSortDirFileName = 5 };
 
 // Sender, PathName (folder), FileName, ImageNumber (1-based, -1 for none),
 // MaxImage, ALeft, ATop, ARight, ABottom (the tile).
-using TVIkSelectFileEvent = std::function<void(TObject* Sender, const AnsiString& PathName, const AnsiString& FileName,
-                                               int ImageNumber, int MaxImage, int ALeft, int ATop, int ARight,
-                                               int ABottom)>;
+using TVIkSelectFileEvent =
+    std::function<void(TObject* Sender, const AnsiString& PathName, const AnsiString& FileName, int ImageNumber,
+                       int MaxImage, int ALeft, int ATop, int ARight, int ABottom)>;
 
 class TVIkThumb : public TControl {
 public:

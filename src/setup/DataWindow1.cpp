@@ -18,8 +18,8 @@ TDataForm1::TDataForm1(TComponent* Owner) : TForm(Owner) {
     Query3 = Create<TQuery>();
     Query4 = Create<TQuery>();
     for (TQuery* q : {Query1, Query2, Query3, Query4}) q->setSQL("SELECT * FROM Train ORDER BY rowid");
-    for (TStringList** m : {&Memo1_1, &Memo2_1, &Memo3_1, &Memo4_1, &Memo1_2, &Memo2_2, &Memo3_2, &Memo4_2,
-                            &Memo1_3, &Memo2_3, &Memo3_3, &Memo4_3})
+    for (TStringList** m : {&Memo1_1, &Memo2_1, &Memo3_1, &Memo4_1, &Memo1_2, &Memo2_2, &Memo3_2, &Memo4_2, &Memo1_3,
+                            &Memo2_3, &Memo3_3, &Memo4_3})
         *m = Create<TStringList>();
     DBMemo1 = Create<TDBMemo>(nullptr, DataSource0, AnsiString("P_ZIKOKU1"));
     DBMemo2 = Create<TDBMemo>(nullptr, DataSource0, AnsiString("P_ZIKOKU2"));

@@ -13,9 +13,9 @@ public:
     explicit TDataForm1(TComponent* Owner);
     ~TDataForm1() override;
 
-    TQuery* Query0 = nullptr;        // the current line's station rows
+    TQuery* Query0 = nullptr; // the current line's station rows
     TDataSource* DataSource0 = nullptr;
-    TQuery* QueryA = nullptr;        // station rows by station name
+    TQuery* QueryA = nullptr;                                                          // station rows by station name
     TQuery *Query1 = nullptr, *Query2 = nullptr, *Query3 = nullptr, *Query4 = nullptr; // train types per track
     // StopSchedule, TurnSchedule and PassSchedule of tracks 1 to 4.
     TStringList *Memo1_1 = nullptr, *Memo2_1 = nullptr, *Memo3_1 = nullptr, *Memo4_1 = nullptr;
@@ -24,11 +24,11 @@ public:
     // The passing lists of the current row (P_ZIKOKU1..4).
     TDBMemo *DBMemo1 = nullptr, *DBMemo2 = nullptr, *DBMemo3 = nullptr, *DBMemo4 = nullptr;
 
-    TQuery* TrainQueryOf(int n) const;          // Query1..Query4
-    TStringList* StopScheduleOf(int n) const;   // Memo1_1..Memo4_1
-    TStringList* TurnScheduleOf(int n) const;   // Memo1_2..Memo4_2
-    TStringList* PassScheduleOf(int n) const;   // Memo1_3..Memo4_3
-    TDBMemo* PassMemoOf(int n) const;           // DBMemo1..DBMemo4
+    TQuery* TrainQueryOf(int n) const;        // Query1..Query4
+    TStringList* StopScheduleOf(int n) const; // Memo1_1..Memo4_1
+    TStringList* TurnScheduleOf(int n) const; // Memo1_2..Memo4_2
+    TStringList* PassScheduleOf(int n) const; // Memo1_3..Memo4_3
+    TDBMemo* PassMemoOf(int n) const;         // DBMemo1..DBMemo4
 };
 
 extern TDataForm1* DataForm1;

@@ -6,7 +6,6 @@
 #include "MainWindow1.h"
 #include "StaticImage.h"
 
-
 TInfoForm1* InfoForm1 = nullptr;
 
 TInfoForm1::TInfoForm1(TComponent* Owner) : TForm(Owner) {

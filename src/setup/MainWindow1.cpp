@@ -123,9 +123,7 @@ void TMainForm1::FormShow(TObject* Sender) {
     try {
         SetUpVoices();
         ReadAnnouncementSettings(ini);
-    } catch (...) {
-        GoWithoutSpeech();
-    }
+    } catch (...) { GoWithoutSpeech(); }
     BindTimetableMemos(*this);
     OpenStationQuery();
     ReadSavedStation(ini);

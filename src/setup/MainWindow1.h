@@ -28,10 +28,11 @@ class TDirectSS;
 class TIniFile;
 
 // One family of 36 station handlers, named by StationCode.
-#define VELKARO_STATION_CODES(X) \
-    X(A01) X(A02) X(A03) X(A04) X(A05) X(A06) X(A07) X(A08) X(A09) X(A10) X(A11) X(A12) X(A13) \
-    X(H01) X(H02) X(H03) X(H04) X(H05) X(H06) X(H07) \
-    X(N01) X(N02) X(N03) X(N04) X(N05) X(N06) X(N07) X(N08) X(N09) X(N10) X(N11) X(N12) X(N13) X(N14) X(N15) X(N16)
+#define VELKARO_STATION_CODES(X)                                                                                       \
+    X(A01)                                                                                                             \
+    X(A02) X(A03) X(A04) X(A05) X(A06) X(A07) X(A08) X(A09) X(A10) X(A11) X(A12) X(A13) X(H01) X(H02) X(H03) X(H04)    \
+        X(H05) X(H06) X(H07) X(N01) X(N02) X(N03) X(N04) X(N05) X(N06) X(N07) X(N08) X(N09) X(N10) X(N11) X(N12)       \
+            X(N13) X(N14) X(N15) X(N16)
 
 class TMainForm1 : public TForm {
 public:
@@ -41,9 +42,9 @@ public:
     // ---- frame (MainWindow1.cpp)
     TPanel* Panel01 = nullptr;
     TGradBox* GradBox6 = nullptr;
-    TGradBox* Info = nullptr;          // bottom bar
-    TLabel* Label1 = nullptr;          // product label on the bottom bar
-    TPopupMenu* PopupMenu3 = nullptr;  // sound menu
+    TGradBox* Info = nullptr;         // bottom bar
+    TLabel* Label1 = nullptr;         // product label on the bottom bar
+    TPopupMenu* PopupMenu3 = nullptr; // sound menu
     TMenuItem *S01 = nullptr, *S02 = nullptr, *S03 = nullptr, *S04 = nullptr, *S05 = nullptr;
     TButton *Button0 = nullptr, *Button1 = nullptr, *Button2 = nullptr;
     TButton *Voice1 = nullptr, *Voice2 = nullptr, *Voice3 = nullptr, *Voice4 = nullptr;
@@ -57,21 +58,25 @@ public:
     TMultiColComboBox* MultiColComboBox1 = nullptr;
 
     // ---- track signs (TrackSigns.cpp): Info01..Info04 with the colour shape _00 and labels _01.._04
-#define VELKARO_DECLARE_SIGN(nn) TPanel* Info##nn = nullptr; TShape* Info##nn##_00 = nullptr; \
+#define VELKARO_DECLARE_SIGN(nn)                                                                                       \
+    TPanel* Info##nn = nullptr;                                                                                        \
+    TShape* Info##nn##_00 = nullptr;                                                                                   \
     TLabel *Info##nn##_01 = nullptr, *Info##nn##_02 = nullptr, *Info##nn##_03 = nullptr, *Info##nn##_04 = nullptr;
-    VELKARO_DECLARE_SIGN(01) VELKARO_DECLARE_SIGN(02) VELKARO_DECLARE_SIGN(03) VELKARO_DECLARE_SIGN(04)
+    VELKARO_DECLARE_SIGN(01)
+    VELKARO_DECLARE_SIGN(02) VELKARO_DECLARE_SIGN(03) VELKARO_DECLARE_SIGN(04)
 #undef VELKARO_DECLARE_SIGN
 
     // ---- departure boards (DepartureBoards.cpp): Info05..Info08 with children _1.._6
     // (_1 face, _2 clock, _3 next train, _4 train after next, _5 and _6 frames)
-#define VELKARO_DECLARE_BOARD(nn) TPanel* Info##nn = nullptr; \
-    TShape *Info##nn##_1 = nullptr, *Info##nn##_5 = nullptr, *Info##nn##_6 = nullptr; \
+#define VELKARO_DECLARE_BOARD(nn)                                                                                      \
+    TPanel* Info##nn = nullptr;                                                                                        \
+    TShape *Info##nn##_1 = nullptr, *Info##nn##_5 = nullptr, *Info##nn##_6 = nullptr;                                  \
     TLabel *Info##nn##_2 = nullptr, *Info##nn##_3 = nullptr, *Info##nn##_4 = nullptr;
-    VELKARO_DECLARE_BOARD(05) VELKARO_DECLARE_BOARD(06) VELKARO_DECLARE_BOARD(07) VELKARO_DECLARE_BOARD(08)
+        VELKARO_DECLARE_BOARD(05) VELKARO_DECLARE_BOARD(06) VELKARO_DECLARE_BOARD(07) VELKARO_DECLARE_BOARD(08)
 #undef VELKARO_DECLARE_BOARD
 
-    // ---- loading panel and track view (LoadingPanel.cpp, TrackView.cpp)
-    TPanel* Panel00 = nullptr;
+        // ---- loading panel and track view (LoadingPanel.cpp, TrackView.cpp)
+        TPanel* Panel00 = nullptr;
     TdxfProgressBar* ProgressBar1 = nullptr;
     TLMDScrollBox* ScrollBox1 = nullptr;
     TPanel* Panel03 = nullptr;
@@ -115,8 +120,8 @@ public:
     TBevel* Bevel1 = nullptr;
     TClock* Clock1 = nullptr;
     TLMDHiTimer *Train01t = nullptr, *Train02t = nullptr, *Train03t = nullptr, *Train04t = nullptr;
-    TLMDHiTimer* Train00t = nullptr;                   // departure countdown, 1400 ms
-    TLMDHiTimer* Timer1 = nullptr;                     // board blink, 500 ms
+    TLMDHiTimer* Train00t = nullptr; // departure countdown, 1400 ms
+    TLMDHiTimer* Timer1 = nullptr;   // board blink, 500 ms
     TLMDHiTimer *Door02t = nullptr, *Door04t = nullptr;
     TMediaPlayer *MediaPlayer1 = nullptr, *MediaPlayer2 = nullptr, *MediaPlayer3 = nullptr, *MediaPlayer4 = nullptr,
                  *MediaPlayer5 = nullptr, *MediaPlayer6 = nullptr, *MediaPlayer7 = nullptr, *MediaPlayer8 = nullptr;
@@ -132,14 +137,14 @@ public:
 
     // ---- station loader (StationLoader.cpp) and its steps
     void Button0Click(TObject* Sender);
-    void BuildStopSchedule(int n);       // StopSchedule.cpp
-    void FillDepartureBoard(int n);      // StopSchedule.cpp
-    void BuildPassSchedule(int n);       // StopSchedule.cpp
-    void BuildTurnSchedules();           // TurnSchedule.cpp
-    void DrawPlatformTiles();            // PlatformLayout.cpp
-    void ApplyPlatformLayout();          // PlatformLayout.cpp
-    void SetTimetableCaptions();         // PlatformLayout.cpp
-    void Button1Click(TObject* Sender);  // SpecialStations.cpp
+    void BuildStopSchedule(int n);      // StopSchedule.cpp
+    void FillDepartureBoard(int n);     // StopSchedule.cpp
+    void BuildPassSchedule(int n);      // StopSchedule.cpp
+    void BuildTurnSchedules();          // TurnSchedule.cpp
+    void DrawPlatformTiles();           // PlatformLayout.cpp
+    void ApplyPlatformLayout();         // PlatformLayout.cpp
+    void SetTimetableCaptions();        // PlatformLayout.cpp
+    void Button1Click(TObject* Sender); // SpecialStations.cpp
 
     // ---- station selection (StationSelection.cpp)
 #define VELKARO_DECLARE_HANDLER(code) void SN_##code##Click(TObject* Sender);
@@ -158,8 +163,8 @@ public:
     void P04_1Click(TObject* Sender);
     void P04_2Click(TObject* Sender);
     void P06Click(TObject* Sender);
-    void VIkThumb1SelectFile(TObject* Sender, const AnsiString& PathName, const AnsiString& FileName,
-                             int ImageNumber, int MaxImage, int ALeft, int ATop, int ARight, int ABottom);
+    void VIkThumb1SelectFile(TObject* Sender, const AnsiString& PathName, const AnsiString& FileName, int ImageNumber,
+                             int MaxImage, int ALeft, int ATop, int ARight, int ABottom);
     // Points the photo strip at a station's folder, re-reads and redisplays it.
     void ShowStationPhotos(const AnsiString& folder);
     void FadeButton0Click(TObject* Sender);
@@ -168,15 +173,16 @@ public:
     void FadeButton5Click(TObject* Sender);
 
     // ---- running station (operation/)
-    void Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned short Min, unsigned short Sec); // MinuteScheduler.cpp
-    void DispatchTrain(int n, bool passing);                   // MinuteScheduler.cpp
-    void Train00tTimer(TObject* Sender);                       // DepartureCountdown.cpp
-    void Timer1Timer(TObject* Sender);                         // DepartureCountdown.cpp
-    void TrainMotionTick(int n, TObject* Sender);              // TrainMotion.cpp (Train01tTimer..Train04tTimer)
-    void Button2Click(TObject* Sender);                        // StandingTrains.cpp
-    void DoorTick(int n, TObject* Sender);                     // DoorAnimation.cpp (Door02tTimer, Door04tTimer)
-    void MediaPlayerNotify(int n, TObject* Sender);            // SoundEffects.cpp (MediaPlayer1Notify..4Notify)
-    void Voice1Click(TObject* Sender);                         // Announcements.cpp
+    void Clock1ClockTime(TObject* Sender, unsigned short Hour, unsigned short Min,
+                         unsigned short Sec);       // MinuteScheduler.cpp
+    void DispatchTrain(int n, bool passing);        // MinuteScheduler.cpp
+    void Train00tTimer(TObject* Sender);            // DepartureCountdown.cpp
+    void Timer1Timer(TObject* Sender);              // DepartureCountdown.cpp
+    void TrainMotionTick(int n, TObject* Sender);   // TrainMotion.cpp (Train01tTimer..Train04tTimer)
+    void Button2Click(TObject* Sender);             // StandingTrains.cpp
+    void DoorTick(int n, TObject* Sender);          // DoorAnimation.cpp (Door02tTimer, Door04tTimer)
+    void MediaPlayerNotify(int n, TObject* Sender); // SoundEffects.cpp (MediaPlayer1Notify..4Notify)
+    void Voice1Click(TObject* Sender);              // Announcements.cpp
     void Voice2Click(TObject* Sender);
     void Voice3Click(TObject* Sender);
     void Voice4Click(TObject* Sender);

@@ -27,21 +27,19 @@ TMapForm1::TMapForm1(TComponent* Owner) : TForm(Owner) {
     if (MainForm1) {
         try {
             Image1->LoadBitmapFromFile(MainForm1->AppDir + "/Form/RouteMap.png");
-        } catch (const Exception& e) {
-            ShowErrorDialog(e.Message);
-        }
+        } catch (const Exception& e) { ShowErrorDialog(e.Message); }
     }
 
-#define VELKARO_CREATE_SPOT(code)                                                                     \
-    {                                                                                                 \
-        const network::Station& s = network::StationByCode(#code);                                   \
-        code = Create<THotSpot>(this);                                                                \
-        code->setName(#code);                                                                         \
-        code->SetBounds(s.mapX - 5, s.mapY - 5, 10, 10);                                              \
-        code->setHint(StationCaptionOf(#code));                                                       \
-        code->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {        \
-            code##MouseDown(o, b, sh, x, y);                                                          \
-        };                                                                                            \
+#define VELKARO_CREATE_SPOT(code)                                                                                      \
+    {                                                                                                                  \
+        const network::Station& s = network::StationByCode(#code);                                                     \
+        code = Create<THotSpot>(this);                                                                                 \
+        code->setName(#code);                                                                                          \
+        code->SetBounds(s.mapX - 5, s.mapY - 5, 10, 10);                                                               \
+        code->setHint(StationCaptionOf(#code));                                                                        \
+        code->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {                         \
+            code##MouseDown(o, b, sh, x, y);                                                                           \
+        };                                                                                                             \
     }
     VELKARO_MAP_CODES(VELKARO_CREATE_SPOT)
 #undef VELKARO_CREATE_SPOT
@@ -54,11 +52,11 @@ TMapForm1::~TMapForm1() {
 }
 
 // Any button, any keys held: the press loads the station.
-#define VELKARO_DEFINE_SPOT_HANDLER(code)                                                     \
-    void TMapForm1::code##MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) { \
-        MainForm1->Show();                                                                    \
-        MainForm1->Repaint();                                                                 \
-        MainForm1->SN_##code##Click(Sender);                                                  \
+#define VELKARO_DEFINE_SPOT_HANDLER(code)                                                                              \
+    void TMapForm1::code##MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {                            \
+        MainForm1->Show();                                                                                             \
+        MainForm1->Repaint();                                                                                          \
+        MainForm1->SN_##code##Click(Sender);                                                                           \
     }
 VELKARO_MAP_CODES(VELKARO_DEFINE_SPOT_HANDLER)
 #undef VELKARO_DEFINE_SPOT_HANDLER

@@ -73,9 +73,8 @@ void TMainForm1::CreatePhotoStrip() {
 
     OpenDialog1 = Create<TOpenDialog>();
     OpenDialog1->Title = SJ("写真の追加(複数のファイルを選択可)");
-    OpenDialog1->Filter =
-        SJ("すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png)|"
-           "*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*fpx;*.png|すべてのﾌｧｲﾙ (*.*)|*.*");
+    OpenDialog1->Filter = SJ("すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png)|"
+                             "*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*fpx;*.png|すべてのﾌｧｲﾙ (*.*)|*.*");
     OpenDialog1->AllowMultiSelect = true;
 }
 
@@ -103,7 +102,8 @@ void TMainForm1::P01Click(TObject*) {
     }
     IkThumb1->GetFiles();
     IkThumb1->Display();
-    if (!refused.IsEmpty()) ShowMessageBox(SJ("次のファイルは名前が不正なため追加しませんでした:") + refused, AppTitle());
+    if (!refused.IsEmpty())
+        ShowMessageBox(SJ("次のファイルは名前が不正なため追加しませんでした:") + refused, AppTitle());
 }
 
 void TMainForm1::P02Click(TObject*) {

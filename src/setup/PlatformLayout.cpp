@@ -24,8 +24,11 @@ namespace {
 int TileOf(int digit) {
     if (digit == 1) {
         switch (R(7)) {
-        case 0: case 1: case 2: return 1;
-        case 3: case 4: return 2;
+        case 0:
+        case 1:
+        case 2: return 1;
+        case 3:
+        case 4: return 2;
         case 5: return 3;
         default: return 10;
         }
@@ -64,7 +67,7 @@ struct LabelSet {
 };
 
 struct Layout {
-    const char* code;          // HOME, UTF-8
+    const char* code; // HOME, UTF-8
     bool home2;
     std::array<bool, 4> shown; // tracks 1..4
     std::array<std::optional<bool>, 4> runsRight;
@@ -143,9 +146,7 @@ void TMainForm1::ApplyPlatformLayout() {
 void TMainForm1::SetTimetableCaptions() {
     for (int n = 1; n <= 4; ++n) {
         TdxfOutlookGroup* page = Track(n).Page;
-        if (Track(n).Sign->Visible())
-            page->setCaption(SJ("時刻表(") + Track(n).SignLabels[2]->Caption() + SJ("番線)"));
-        else
-            page->setCaption("-");
+        if (Track(n).Sign->Visible()) page->setCaption(SJ("時刻表(") + Track(n).SignLabels[2]->Caption() + SJ("番線)"));
+        else page->setCaption("-");
     }
 }

@@ -23,14 +23,14 @@ struct NeighbourText {
 };
 
 struct SpecialStationRule {
-    AnsiString station;              // NowEki
-    std::vector<AnsiString> lines;   // NowRosen, any of these
+    AnsiString station;                                   // NowEki
+    std::vector<AnsiString> lines;                        // NowRosen, any of these
     std::vector<std::pair<int, AnsiString>> trainQueries; // Query n reopened on a line's trains
-    int blackRail = 0;               // rail n drawn black
+    int blackRail = 0;                                    // rail n drawn black
     std::optional<NeighbourText> neighbour;
     std::optional<std::array<SignText, 4>> signs;
     std::vector<std::pair<int, bool>> runsRight;
-    int hiddenBoard = 0;             // departure board of track n hidden
+    int hiddenBoard = 0; // departure board of track n hidden
 };
 
 AnsiString U(const std::string& utf8) { return AnsiString::FromUtf8(utf8); }
@@ -55,8 +55,8 @@ std::vector<SpecialStationRule> MakeRules() {
     rules[0].station = StationJ("A01");
     rules[0].lines = {LineJ('A')};
     rules[0].blackRail = 1;
-    rules[0].neighbour = NeighbourText{&TMainForm1::Info00_03, &TMainForm1::Info00_04, U(o.a01NeighbourJ),
-                                       U(o.a01NeighbourE)};
+    rules[0].neighbour =
+        NeighbourText{&TMainForm1::Info00_03, &TMainForm1::Info00_04, U(o.a01NeighbourJ), U(o.a01NeighbourE)};
     const auto& a01Numbers = network::SpecialNumbers().a01;
     rules[0].signs = std::array<SignText, 4>{{{throughLine, Towards(o.a01FarDestinationJ), U(a01Numbers[0])},
                                               {SignLine('A'), Towards(a13 + " " + h07), U(a01Numbers[1])},
@@ -76,8 +76,8 @@ std::vector<SpecialStationRule> MakeRules() {
     // The last station of line H: the next station belongs to another railway.
     rules[2].station = StationJ("H07");
     rules[2].lines = {LineJ('H')};
-    rules[2].neighbour = NeighbourText{&TMainForm1::Info00_05, &TMainForm1::Info00_06, U(o.h07NeighbourJ),
-                                       U(o.h07NeighbourE)};
+    rules[2].neighbour =
+        NeighbourText{&TMainForm1::Info00_05, &TMainForm1::Info00_06, U(o.h07NeighbourJ), U(o.h07NeighbourE)};
     // The termini of line N each hide one departure board.
     rules[3].station = StationJ("N01");
     rules[3].lines = {LineJ('N')};

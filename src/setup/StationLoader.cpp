@@ -33,11 +33,10 @@ struct Floor {
     const char* caption;
     TColor top;
 };
-constexpr Floor kFloors[] = {
-    {3, "3F (+12m)", 0xFF0000},   {2, "2F (+6m)", 0xFF0000},    {1, "1F (0m)", 0xFF0000},
-    {-1, "B1F (-7m)", 0x464646},  {-2, "B2F (-12m)", 0x3C3C3C}, {-3, "B3F (-17m)", 0x323232},
-    {-4, "B4F (-22m)", 0x282828}, {-5, "B5F (-27m)", 0x1E1E1E}, {-6, "B6F (-32m)", 0x141414},
-    {-7, "B7F (-40m)", 0x0A0A0A}};
+constexpr Floor kFloors[] = {{3, "3F (+12m)", 0xFF0000},   {2, "2F (+6m)", 0xFF0000},    {1, "1F (0m)", 0xFF0000},
+                             {-1, "B1F (-7m)", 0x464646},  {-2, "B2F (-12m)", 0x3C3C3C}, {-3, "B3F (-17m)", 0x323232},
+                             {-4, "B4F (-22m)", 0x282828}, {-5, "B5F (-27m)", 0x1E1E1E}, {-6, "B6F (-32m)", 0x141414},
+                             {-7, "B7F (-40m)", 0x0A0A0A}};
 
 // Shows the neighbour one row away (direction -1 or +1) on the sign and
 // comes back; at a line end the labels are emptied and the arrow hidden.

@@ -14,9 +14,9 @@ void TMainForm1::CreateStationMenu() {
     SN_N = Create<TMenuItem>(AnsiString::FromUtf8(network::LineByLetter('N').menuCaption));
     for (TMenuItem* i : {SN_00, SN_01, SN_A, SN_H, SN_N}) PopupMenu1->Add(i);
 
-#define VELKARO_CREATE_ITEM(code)                                       \
-    SN_##code = Create<TMenuItem>(StationCaptionOf(#code));              \
-    SN_##code->OnClick = [this](TObject* s) { SN_##code##Click(s); };   \
+#define VELKARO_CREATE_ITEM(code)                                                                                      \
+    SN_##code = Create<TMenuItem>(StationCaptionOf(#code));                                                            \
+    SN_##code->OnClick = [this](TObject* s) { SN_##code##Click(s); };                                                  \
     (#code[0] == 'A' ? SN_A : #code[0] == 'H' ? SN_H : SN_N)->Add(SN_##code);
     VELKARO_STATION_CODES(VELKARO_CREATE_ITEM)
 #undef VELKARO_CREATE_ITEM

@@ -8,11 +8,11 @@
 #include "StationNames.h"
 
 // The load runs through Button0's event, which calls Button0Click with the given Sender.
-#define VELKARO_DEFINE_HANDLER(code)                 \
-    void TMainForm1::SN_##code##Click(TObject* Sender) { \
-        NowRosen = LineNameOf(#code);                 \
-        NowEki = StationNameOf(#code);                \
-        Fire(Button0->OnClick, Sender);               \
+#define VELKARO_DEFINE_HANDLER(code)                                                                                   \
+    void TMainForm1::SN_##code##Click(TObject* Sender) {                                                               \
+        NowRosen = LineNameOf(#code);                                                                                  \
+        NowEki = StationNameOf(#code);                                                                                 \
+        Fire(Button0->OnClick, Sender);                                                                                \
     }
 VELKARO_STATION_CODES(VELKARO_DEFINE_HANDLER)
 #undef VELKARO_DEFINE_HANDLER

@@ -28,8 +28,8 @@ TShape* ColourBar(TMainForm1& f, TPanel* sign, int left) {
     return s;
 }
 
-TSpeedButton* SignButton(TMainForm1& f, TPanel* sign, int left, int top, int width, int height,
-                         const AnsiString& hint, TNotifyEvent click) {
+TSpeedButton* SignButton(TMainForm1& f, TPanel* sign, int left, int top, int width, int height, const AnsiString& hint,
+                         TNotifyEvent click) {
     auto* b = f.Create<TSpeedButton>(sign);
     b->SetBounds(left, top, width, height);
     b->setFlat(true);
@@ -64,8 +64,8 @@ void TMainForm1::CreateStationSign() {
 
     Info00_10 = SignButton(*this, Info00, 7, 33, 82, 32, SJ("駅の移動"), [this](TObject* s) { Info00_10Click(s); });
     Info00_11 = SignButton(*this, Info00, 91, 31, 82, 34, SJ("駅の移動"), [this](TObject* s) { Info00_11Click(s); });
-    Info00_15 = SignButton(*this, Info00, 7, 1, 166, 31, SJ("駅のダイレクト移動"),
-                           [this](TObject* s) { Info00_15Click(s); });
+    Info00_15 =
+        SignButton(*this, Info00, 7, 1, 166, 31, SJ("駅のダイレクト移動"), [this](TObject* s) { Info00_15Click(s); });
 
     MultiColComboBox1 = Create<TMultiColComboBox>(GradBox6);
     MultiColComboBox1->SetBounds(436, 194, 114, 21);

@@ -35,10 +35,38 @@ void TMainForm1::CreateTrackSigns() {
         TLabel* line = SignLabel(*this, sign, 48, 1, 8, clBlack);
         TLabel* direction = SignLabel(*this, sign, 48, 11, 11, clBlack);
         switch (n) {
-        case 1: Info01 = sign; Info01_00 = shape; Info01_01 = line; Info01_02 = direction; Info01_03 = number; Info01_04 = noriba; break;
-        case 2: Info02 = sign; Info02_00 = shape; Info02_01 = line; Info02_02 = direction; Info02_03 = number; Info02_04 = noriba; break;
-        case 3: Info03 = sign; Info03_00 = shape; Info03_01 = line; Info03_02 = direction; Info03_03 = number; Info03_04 = noriba; break;
-        default: Info04 = sign; Info04_00 = shape; Info04_01 = line; Info04_02 = direction; Info04_03 = number; Info04_04 = noriba; break;
+        case 1:
+            Info01 = sign;
+            Info01_00 = shape;
+            Info01_01 = line;
+            Info01_02 = direction;
+            Info01_03 = number;
+            Info01_04 = noriba;
+            break;
+        case 2:
+            Info02 = sign;
+            Info02_00 = shape;
+            Info02_01 = line;
+            Info02_02 = direction;
+            Info02_03 = number;
+            Info02_04 = noriba;
+            break;
+        case 3:
+            Info03 = sign;
+            Info03_00 = shape;
+            Info03_01 = line;
+            Info03_02 = direction;
+            Info03_03 = number;
+            Info03_04 = noriba;
+            break;
+        default:
+            Info04 = sign;
+            Info04_00 = shape;
+            Info04_01 = line;
+            Info04_02 = direction;
+            Info04_03 = number;
+            Info04_04 = noriba;
+            break;
         }
         TrackControls& t = Track(n);
         t.Sign = sign;

@@ -128,6 +128,5 @@ void SetTrackPanelWidth(TMainForm1& f, int width) {
 void LoadPlatformTiles(TMainForm1& f) {
     if (f.ImageList0->Count() == kTileCount) return;
     f.ImageList0->Clear();
-    for (int i = 0; i < kTileCount; ++i)
-        f.ImageList0->AddFromFile(f.AppDir + "/Form/Tile" + TwoDigits(i) + ".png");
+    for (int i = 0; i < kTileCount; ++i) f.ImageList0->AddFromFile(f.AppDir + "/Form/Tile" + TwoDigits(i) + ".png");
 }

@@ -92,9 +92,7 @@ private:
         return *this;
     }
 
-    [[noreturn]] void Fail(const std::string& what) {
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db_));
-    }
+    [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + sqlite3_errmsg(db_)); }
 
     QTemporaryDir dir_;
     std::string path_;

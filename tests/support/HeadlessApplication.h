@@ -14,8 +14,6 @@ inline void StartHeadlessApplication(bool widgets = true) {
     static char name[] = "velkaro";
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance()) return;
-    if (widgets)
-        new QApplication(argc, argv);
-    else
-        new QCoreApplication(argc, argv);
+    if (widgets) new QApplication(argc, argv);
+    else new QCoreApplication(argc, argv);
 }
