@@ -47,12 +47,7 @@ void checkInteger(const AnsiString& s) {
         fuzz::Check(e.Message == AnsiString("'") + s + AnsiString::FromUtf8("' は整数ではありません"),
                     "conversion error names the text: " + fuzz::Escaped(e.Message.str()));
     }
-    if (got) {
-        fuzz::Check(s.ToIntDef(-7) == *got && s.ToIntDef(8) == *got, "ToIntDef differs from ToInt");
-        fuzz::Check(IntToStr(*got).ToInt() == *got, "IntToStr does not read back");
-    } else {
-        fuzz::Check(s.ToIntDef(-7) == -7 && s.ToIntDef(8) == 8, "ToIntDef reads what ToInt refuses");
-    }
+    if (got) fuzz::Check(IntToStr(*got).ToInt() == *got, "IntToStr does not read back");
     if (std::optional<int> want = plainDecimal(s.str()))
         fuzz::Check(got == want, "decimal '" + fuzz::Escaped(s.str()) + "' misread");
 }

@@ -2,6 +2,9 @@
 // test before it left (tests/main.cpp resets it before every test).
 #include "ProcessState.h"
 
+#include "AudioDevice.h"
+#include "BoundedCache.h"
+#include "CacheBudget.h"
 #include "Controls.h"
 #include "FrameFlush.h"
 #include "LocalTime.h"
@@ -11,6 +14,7 @@
 #include "SoundBackend.h"
 #include "SoundRecording.h"
 
+#include <QTest>
 #include <QTime>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -59,6 +63,22 @@ TEST(ProcessStateTest, TimeSeedDatabaseAndBackEndsAreTheProgramsOwnAgain) {
     const int apart =
         std::abs(shown.Hour * 3600 + shown.Min * 60 + shown.Sec - QTime::currentTime().msecsSinceStartOfDay() / 1000);
     EXPECT_LE(std::min(apart, 24 * 3600 - apart), 2) << "the local time is not the system's";
+}
+
+// A shrunken budget, kept entries and a sound device set to fail stay with
+// the test that left them.
+TEST(ProcessStateTest, CachesAndTheSoundDeviceStartAfresh) {
+    BoundedCache<int, int> kept;
+    kept.Keep(1, 1, 100);
+    CacheBudget::SetLimit(1000);
+    AudioDevice::FailOpenings(5);
+
+    ResetProcessState();
+
+    EXPECT_EQ(kept.Count(), 0u);
+    EXPECT_EQ(CacheBudget::Limit(), CacheBudget::kStandardLimit);
+    EXPECT_TRUE(QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }, 10000))
+        << "the sound device still fails";
 }
 
 } // namespace

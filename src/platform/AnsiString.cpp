@@ -151,11 +151,6 @@ int AnsiString::ToInt() const {
     return v;
 }
 
-int AnsiString::ToIntDef(int def) const {
-    int v = 0;
-    return parseInt(s_, v) ? v : def;
-}
-
 int AnsiString::ToDecimal() const {
     bool digits = !s_.empty();
     for (char c : s_) digits = digits && c >= '0' && c <= '9';

@@ -37,7 +37,6 @@ public:
     // Decimal integer, or hexadecimal after "0x" or "$"; blanks around it are
     // accepted. Throws EConvertError.
     int ToInt() const;
-    int ToIntDef(int def) const;
     // Decimal digits only, no sign, blank or hex prefix (timetable numbers);
     // throws EConvertError like ToInt.
     int ToDecimal() const;
