@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Processor time of the real program under Xvfb, at the busiest station of
 # the sample network, and the time to its first shown window.
 #
@@ -19,6 +19,7 @@
 #                 when the trains have left and their sounds have ended
 #                 (STILL=0 skips it).
 set -eu
+source "$(dirname "$0")/../tests/xwindow.sh"
 BUILD=$(cd "${1:-build}" && pwd)
 LINE=暁線
 STATION=銀河広場
@@ -34,7 +35,6 @@ STILL=${STILL:-1}
 TITLE="TALVENOR SUBWAY - DRANZEL"
 
 WORK=$(mktemp -d)
-XVFB_PID=""
 PROG_PID=""
 stop_program() {
     [ -n "$PROG_PID" ] && { kill "$PROG_PID" 2>/dev/null || true; wait "$PROG_PID" 2>/dev/null || true; }
@@ -42,7 +42,7 @@ stop_program() {
 }
 cleanup() {
     stop_program
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -55,23 +55,22 @@ printf '[SET]\r\nNOW_ROSEN=%s\r\nNOW_EKI=%s\r\nS01=1\r\nS02=1\r\n' "$LINE" "$STA
     iconv -f UTF-8 -t CP932 > "$WORK/Velkaro.ini"
 cp "$WORK/Velkaro.ini" "$WORK/settings"
 
-DISPLAY_NO=:$(( 90 + $$ % 100 ))
-Xvfb "$DISPLAY_NO" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XVFB_PID=$!
-export DISPLAY=$DISPLAY_NO SDL_AUDIODRIVER=dummy
+start_virtual_display "-screen 0 1280x1024x24"
+export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$WORK"
 # libfaketime preloaded directly, so that the pid is the program's own.
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 start_program() { # $1: the local time the program starts at
     cp settings Velkaro.ini
     LD_PRELOAD=$FAKELIB FAKETIME="@$1" ./Velkaro >/dev/null 2>&1 &
     PROG_PID=$!
 }
 now_ms() { date +%s%3N; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$PROG_PID/stat"; }
+ticks() {
+    running "$PROG_PID" || { echo "the program ended early" >&2; exit 1; }
+    awk '{ print $14 + $15 }' "/proc/$PROG_PID/stat"
+}
 HZ=$(getconf CLK_TCK)
 share() { # $1 ticks over $2 seconds -> percent of one core
     awk -v t="$1" -v hz="$HZ" -v s="$2" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
@@ -82,7 +81,10 @@ times=""
 for _ in $(seq "$STARTS"); do
     t0=$(now_ms)
     start_program "$BUSY"
-    until xwininfo -name "$TITLE" 2>/dev/null | grep -q "Map State: IsViewable"; do sleep 0.01; done
+    until xwininfo -name "$TITLE" 2>/dev/null | grep -q "Map State: IsViewable"; do
+        running "$PROG_PID" || { echo "the program ended before its window showed"; exit 1; }
+        sleep 0.01
+    done
     times="$times $(( $(now_ms) - t0 ))"
     stop_program
 done

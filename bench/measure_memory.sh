@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Memory of the real program under Xvfb at the busiest station of the sample
 # network, sounds and announcements on, from 07:58 local time.
 #
@@ -9,6 +9,7 @@
 # FOUR=1 gives the four tracks the timetable of track 1, as measure_cpu.sh
 # does, so that four trains come in together.
 set -eu
+source "$(dirname "$0")/../tests/xwindow.sh"
 BUILD=$(cd "${1:-build}" && pwd)
 LINE=暁線
 STATION=銀河広場
@@ -17,11 +18,10 @@ MINUTES=${MINUTES:-1 5 15 60}
 FOUR=${FOUR:-0}
 
 WORK=$(mktemp -d)
-XVFB_PID=""
 PROG_PID=""
 cleanup() {
     [ -n "$PROG_PID" ] && { kill "$PROG_PID" 2>/dev/null || true; wait "$PROG_PID" 2>/dev/null || true; }
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -35,16 +35,12 @@ fi
 printf '[SET]\r\nNOW_ROSEN=%s\r\nNOW_EKI=%s\r\nS01=1\r\nS02=1\r\n' "$LINE" "$STATION" |
     iconv -f UTF-8 -t CP932 > "$WORK/Velkaro.ini"
 
-DISPLAY_NO=:$(( 190 + $$ % 100 ))
-Xvfb "$DISPLAY_NO" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XVFB_PID=$!
-export DISPLAY=$DISPLAY_NO SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+start_virtual_display "-screen 0 1280x1024x24"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$WORK"
 # libfaketime preloaded directly, so that the pid is the program's own.
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 LD_PRELOAD=$FAKELIB FAKETIME="@$START" FAKETIME_DONT_FAKE_MONOTONIC=1 ./Velkaro >/dev/null 2>&1 &
 PROG_PID=$!
 T0=$(date +%s)
@@ -53,7 +49,7 @@ mb() { awk -v k="$1" '$1 == k ":" { printf "%.1f", $2 / 1024 }' "$2"; }
 echo "station: $STATION from ${START#* }, sounds and announcements on, four=$FOUR"
 for m in $MINUTES; do
     until [ $(( $(date +%s) - T0 )) -ge $(( m * 60 )) ]; do
-        kill -0 "$PROG_PID" 2>/dev/null || { echo "the program ended early"; exit 1; }
+        running "$PROG_PID" || { echo "the program ended early"; exit 1; }
         sleep 1
     done
     echo "after ${m} min: VmRSS $(mb VmRSS /proc/$PROG_PID/status) MB, PSS $(mb Pss /proc/$PROG_PID/smaps_rollup) MB," \

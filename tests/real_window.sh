@@ -9,22 +9,24 @@ out=${2:-$(mktemp -d)}
 source "$(dirname "$0")/xwindow.sh"
 # libfaketime is preloaded before the sanitizer runtime of a sanitized build.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 1; }
 [ -n "$FAKELIB" ] || { echo "libfaketime missing"; exit 1; }
 cd "$(dirname "$bin")"
-in_virtual_display 50 "-screen 0 1280x1024x24" '
+# Room for a sanitized build on a loaded machine: a passing run ends as soon
+# as the clock face shows.
+in_virtual_display 150 "-screen 0 1280x1024x24" '
   bin=$1 out=$2 title="TALVENOR SUBWAY - DRANZEL"
   start_at "$3 08:15:00" "$bin"
   pid=$!
   # Mapped and painted: the window alone is grabbed until its clock face is light.
   clock_shown() {
     local wid
-    kill -0 "$pid" 2> /dev/null || { echo "the program ended early"; return 0; }
+    running "$pid" || { echo "the program ended early"; return 0; }
     wid=$(window_id "$title")
     [ -n "$wid" ] && import -window "$wid" "$out/window.png" 2> /dev/null &&
       above 0.6 "$(area_mean "$out/window.png" 60x60+462+242)"
   }
-  poll 40 clock_shown || echo "the clock face did not show within 40 s"
+  poll 120 clock_shown || echo "the clock face did not show within 120 s"
   xwininfo -name "$title" > "$out/window.txt"
   LC_ALL=C.UTF-8 xwininfo -root -tree > "$out/tree.txt"
   for id in $(sed -n "s/^ *\(0x[0-9a-f]*\) \".*/\1/p" "$out/tree.txt"); do

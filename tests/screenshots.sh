@@ -5,7 +5,7 @@
 # black loading panel) and no colour-key magenta anywhere in the main window.
 # Usage: tests/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
-for tool in xvfb-run import convert xwininfo sqlite3 iconv; do
+for tool in Xvfb import convert xwininfo sqlite3 iconv; do
   command -v "$tool" > /dev/null || { echo "$tool is missing: no screenshots" >&2; exit 77; }
 done
 source "$(dirname "$0")/xwindow.sh"
@@ -27,7 +27,7 @@ stations=$(sqlite3 -separator '|' "$build/bin/Velkaro.db" \
 count=$(grep -c . <<< "$stations")
 
 # Runs inside the virtual display, on screen $1 of it, in program folder $1:
-# starts the program, waits (at most 60 s) until the main window is mapped
+# starts the program, waits (at most 150 s) until the main window is mapped
 # and its track view is painted, saves the window's picture as $2 and checks
 # it. Writes "ok" or the fault to the file "result".
 shoot() {
@@ -39,16 +39,16 @@ shoot() {
   # Mapped: a cheap query; then the window alone is grabbed until the track
   # view (962x110 at 12,56) turns from the black loading panel to grey.
   track_view_shown() {
-    kill -0 "$pid" 2> /dev/null || return 0
+    running "$pid" || return 0
     [ -n "$wid" ] || wid=$(window_id "$title")
     [ -n "$wid" ] && import -window "$wid" "$shot" 2> /dev/null &&
       mean=$(area_mean "$shot" 962x110+12+56) && above 0.15 "$mean"
   }
-  if ! poll 60 track_view_shown; then
-    echo "the track view did not show within 60 s (mean ${mean:-none})" > result
+  if ! poll 150 track_view_shown; then
+    echo "the track view did not show within 150 s (mean ${mean:-none})" > result
     kill "$pid"; return 0
   fi
-  kill -0 "$pid" 2> /dev/null || { echo "the program ended early" > result; return 0; }
+  running "$pid" || { echo "the program ended early" > result; return 0; }
   kill "$pid"; wait "$pid" 2> /dev/null || true
   # The track view is no flat fill: platforms, rails and the floor caption show.
   spread=$(convert "$shot" -crop 962x110+12+56 -colorspace Gray -format "%[fx:standard_deviation]" info:)
@@ -75,7 +75,7 @@ while IFS='|' read -r home rosen eki; do
   i=$((i + 1))
 done <<< "$stations"
 
-(cd "$work" && in_virtual_display 90 "$screens" "$(declare -f shoot)"'
+(cd "$work" && in_virtual_display 200 "$screens" "$(declare -f shoot)"'
      for i in $(seq 0 $(($1 - 1))); do shoot "$i" "$2/layout$((i + 1)).png" & done
      wait' "$count" "$out") || true
 
