@@ -40,6 +40,6 @@ void ClockTicker::Due(int64_t) {
     const TimeOfDay t = LocalTime::Now();
     Scheduler::Arm(handle_, Scheduler::Now() + (1000 - t.MSec));
     const bool early = t.MSec >= kEarlyMs && !Scheduler::IsVirtual();
-    if (early || tick_.Running() || !OnClockTime) return;
+    if (early || tick_.Running() || !OnClockTime || TickHold::Active()) return;
     tick_.Run([this, t] { OnClockTime(sender_, t.Hour, t.Min, t.Sec); });
 }

@@ -27,7 +27,9 @@ bool ConfirmYesNo(const AnsiString& text, const AnsiString& caption) {
     if (hooks().confirm) return hooks().confirm(text);
     QMessageBox box(QMessageBox::Question, caption.ToQString(), text.ToQString(), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    box.exec();
+    // A box that a quit ended unanswered is no Yes.
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void MessageBeep() {

@@ -29,6 +29,7 @@ bool RunHandler(const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const EAbort&) {
     } catch (const Exception& e) { ShowErrorDialog(e.Message); } catch (const std::exception& e) {
         ShowErrorDialog(AnsiString::FromUtf8(e.what()));
     }

@@ -12,6 +12,6 @@ using ErrorDialogHook = std::function<void(const AnsiString& message)>;
 // Replaces the dialog (tests record the messages); an empty hook restores it.
 void SetErrorDialogHook(ErrorDialogHook hook);
 
-// Runs an event handler. An error that escapes it is shown with the dialog;
-// returns false when the handler failed.
+// Runs an event handler. An error that escapes it is shown with the dialog
+// (an EAbort was shown already); returns false when the handler failed.
 bool RunHandler(const std::function<void()>& handler);

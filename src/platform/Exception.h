@@ -27,3 +27,10 @@ class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// An error whose message has been shown already: it ends the handler as any
+// error does, and RunHandler shows nothing more.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -132,7 +132,32 @@ bool TForm::HandleClose() {
 TApplication::TApplication() : TComponent(nullptr) { Application = this; }
 
 TApplication::~TApplication() {
+    signals_.reset();
     if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    if (!signals_) signals_ = std::make_unique<TerminationSignals>([this] { Stop(); });
+}
+
+void TApplication::DestroyForms() {
+    mainForm_ = nullptr;
+    forms_.clear();
+    DestroyComponents();
+}
+
+// A stop by the session or a service manager closes the main form as the user
+// would. Before the main form runs, or while it is first shown, it ends every
+// box (a quit ends each message loop and keeps later ones from starting).
+void TApplication::Stop() {
+    if (mainForm_ && !showing_) {
+        mainForm_->Close();
+        return;
+    }
+    stopPending_ = true;
+    terminated_ = true;
+    // Unlike quit, this also ends loops that run before the main one.
+    QCoreApplication::exit(0);
 }
 
 TApplication* TApplication::Instance() { return Application; }
@@ -146,15 +171,20 @@ void TApplication::setTitle(const AnsiString& t) {
 
 void TApplication::Run() {
     if (!mainForm_) return;
-    // A stop by the session or a service manager closes the main form as the user would.
-    TerminationSignals stop([this] {
-        if (mainForm_) mainForm_->Close();
-    });
+    Initialize();
+    showing_ = true;
     mainForm_->Show();
-    QApplication::exec();
+    showing_ = false;
+    if (stopPending_) mainForm_->Close();
+    // A close during the first showing has already ended the program.
+    if (!terminated_) QApplication::exec();
+    signals_.reset();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::quit();
+}
 
 void TApplication::ShowException(const std::exception& e) {
     if (auto* ex = dynamic_cast<const Exception*>(&e)) ShowErrorDialog(ex->Message);

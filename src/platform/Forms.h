@@ -4,7 +4,10 @@
 #include "Controls.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TerminationSignals;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TBorderStyle { bsSingle, bsSizeable, bsToolWindow, bsSizeToolWin };
@@ -55,19 +58,33 @@ public:
     ~TApplication() override;
     static TApplication* Instance();
 
-    void Initialize() {}
+    // From here on SIGTERM, SIGINT and SIGHUP end the program: before the
+    // main form runs they end any box that is open (the forms are not
+    // ready), and Run closes the main form.
+    void Initialize();
     AnsiString Title() const { return title_; }
     void setTitle(const AnsiString& t);
-    // Creates a form owned by the application; the first becomes the main form.
+    // Creates a form owned by the application; the first becomes the main
+    // form. When a form cannot be created, the forms made before it are
+    // destroyed before the error leaves: none of their timers runs while the
+    // error is shown.
     template <class T>
     void CreateForm(T*& ref) {
-        ref = Create<T>();
+        try {
+            ref = Create<T>();
+        } catch (...) {
+            DestroyForms();
+            throw;
+        }
         if (!mainForm_) mainForm_ = ref;
         forms_.push_back(ref);
     }
     TForm* MainForm() const { return mainForm_; }
     // Shows the main form and runs the message loop until it has closed.
-    // SIGTERM, SIGINT and SIGHUP close the main form meanwhile.
+    // SIGTERM, SIGINT and SIGHUP close the main form meanwhile; one that comes
+    // while the main form is first shown (a box of its OnShow is open) ends
+    // the boxes and closes the main form once OnShow has finished, so that
+    // what it read is what the close writes.
     void Run();
     // Shows an error with the standard error dialog.
     void ShowException(const std::exception& e);
@@ -76,9 +93,16 @@ public:
     void Terminate();
 
 private:
+    void DestroyForms();
+    void Stop();
+
     AnsiString title_;
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;
+    std::unique_ptr<TerminationSignals> signals_;
+    bool showing_ = false;     // the main form's first showing runs
+    bool stopPending_ = false; // a signal came meanwhile
+    bool terminated_ = false;  // the message loop must not start (again)
 };
 
 extern TApplication* Application;

@@ -40,7 +40,7 @@ void TLMDHiTimer::Due(int64_t dueMs) {
     }
     // The next period follows this one's due time, so late ticks catch up.
     Scheduler::Arm(handle_, dueMs + interval_);
-    if (!OnTimer) return;
+    if (!OnTimer || TickHold::Active()) return;
 
     const std::optional<bool> ok = tick_.Run([this] { OnTimer(this); });
     if (!ok) return; // the handler deleted the timer

@@ -38,3 +38,23 @@ private:
     bool running_ = false;
     bool* deleted_ = nullptr;
 };
+
+// While one lives, the timers and the clock deliver no ticks: the ticks that
+// come due meanwhile are dropped and the periods go on. Held while a box shows
+// that the state the handlers read is not ready (a start that found no speech
+// engine, a station load that failed halfway).
+class TickHold {
+public:
+    TickHold() { ++count(); }
+    ~TickHold() { --count(); }
+    TickHold(const TickHold&) = delete;
+    TickHold& operator=(const TickHold&) = delete;
+
+    static bool Active() { return count() > 0; }
+
+private:
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+};

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "LocalTime.h"
 #include "Paths.h"
+#include "TickRun.h"
 #include "TrackView.h"
 #include "VoiceWindow1.h"
 
@@ -152,8 +153,10 @@ void TMainForm1::ReadAnnouncementSettings(const TIniFile& ini) {
     S05->setChecked(ini.ReadBool(kSection, "LANGUAGE_E", S05->Checked()));
 }
 
-// The speech engine is missing: announcements stay off for this run.
+// The speech engine is missing: announcements stay off for this run. No
+// station is loaded yet while the boxes show: no timer or clock tick runs.
 void TMainForm1::GoWithoutSpeech() {
+    TickHold hold;
     MessageBeep();
     ShowMessageBox(SJ("音声合成エンジン'Microsoft Direct Text-To-Speech'がインストールされていません。") + "\n\n " +
                        SJ("※[ホームアナウンス]は流れません。"),

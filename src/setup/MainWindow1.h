@@ -220,6 +220,7 @@ public:
 
 private:
     // The station loader's steps, in the order Button0Click runs them.
+    void LoadStation(TObject* Sender);
     void QuietAndCoverTrackView();
     void ParkTrains();
     void ParkDoors();

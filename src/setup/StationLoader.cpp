@@ -8,6 +8,7 @@
 #include "ClearPanel.h"
 #include "CommaList.h"
 #include "DataWindow1.h"
+#include "Exception.h"
 #include "HiTimer.h"
 #include "Image.h"
 #include "MediaPlayer.h"
@@ -16,6 +17,7 @@
 #include "PictureButton.h"
 #include "ProgressBar.h"
 #include "ScrollBox.h"
+#include "TickRun.h"
 #include "TrackConstants.h"
 #include "VoiceWindow1.h"
 
@@ -57,7 +59,24 @@ void ShowNeighbour(TQuery* stations, int direction, TLabel* nameJ, TLabel* nameE
 
 } // namespace
 
+// A load that fails shows its error while no timer or clock tick runs on the
+// half-loaded station; the error then ends the caller as any error does.
 void TMainForm1::Button0Click(TObject* Sender) {
+    AnsiString error;
+    try {
+        LoadStation(Sender);
+        return;
+    } catch (const EAbort&) { throw; } catch (const Exception& e) {
+        error = e.Message;
+    } catch (const std::exception& e) { error = AnsiString::FromUtf8(e.what()); }
+    {
+        TickHold hold;
+        ShowErrorDialog(error);
+    }
+    throw EAbort(error);
+}
+
+void TMainForm1::LoadStation(TObject* Sender) {
     auto progress = [this] { ProgressBar1->StepIt(); };
     QuietAndCoverTrackView();
     progress();
