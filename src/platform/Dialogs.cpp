@@ -27,9 +27,7 @@ bool ConfirmYesNo(const AnsiString& text, const AnsiString& caption) {
     if (hooks().confirm) return hooks().confirm(text);
     QMessageBox box(QMessageBox::Question, caption.ToQString(), text.ToQString(), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.exec();
-    // A box that a quit ended unanswered is no Yes.
-    return box.clickedButton() == box.button(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBeep() {
