@@ -137,7 +137,7 @@ not_a_database)
   settings 'NOW_ROSEN=暁線\r\nNOW_EKI=銀河広場\r\nS01=0\r\n'
   cp Velkaro.ini settings.before
   in_display '
-    step=box; start "2026-12-17 08:04:53"
+    step=box; start "2026-12-17 08:04:45"
     poll 120 box_shown || fail "no error box"
     [ -z "$(visible_windows "$main_title")" ] || fail "the main window showed"
     import -window "$(box)" "$1/not_a_database.png"
@@ -150,7 +150,7 @@ missing_engine)
   sample_database
   settings 'NOW_ROSEN=暁線\r\nNOW_EKI=銀河広場\r\n'
   in_display '
-    step=first; start "2026-12-17 08:04:53" ESPEAK_DATA_PATH="$PWD/no-speech-data"
+    step=first; start "2026-12-17 08:04:45" ESPEAK_DATA_PATH="$PWD/no-speech-data"
     poll 120 box_shown || fail "no box for the missing engine"
     hold_over_steps
     first=$(box)
@@ -187,7 +187,7 @@ signals)
     esac
     echo "$state: SIG$sig"
     in_display '
-      step=$2:$3; start "2026-12-17 08:04:53" ${4:+"$4"}
+      step=$2:$3; start "2026-12-17 08:04:45" ${4:+"$4"}
       if [ "$2" = running ]; then
         poll 120 clock_shown || fail "the station did not show"
       else
