@@ -6,6 +6,7 @@
 #include "NetworkTexts.h"
 #include "SpeechReading.h"
 #include "SpeechSynth.h"
+#include "StationAnnouncements.h"
 #include "StationTable.h"
 
 #include <QString>
@@ -41,26 +42,13 @@ long AnonymousKbIn(const std::string& part) {
     return kb;
 }
 
-// Every text the station announcements of the sample network hold.
-std::vector<std::string> StationTexts() {
-    std::vector<std::string> texts;
-    for (const auto& line : network::Lines())
-        for (const auto& s : line.stations) {
-            texts.push_back("まもなく、" + s.nameJ + "行き、電車が、到着します。");
-            texts.push_back(s.nameJ + "。" + s.nameJ + "。足元にご注意ください。");
-        }
-    for (const auto& row : network::StationRows())
-        if (!row.renrakuJ.empty()) texts.push_back(row.renrakuJ + "方面は、お乗換です。");
-    return texts;
-}
-
 // The dictionaries stay loaded between texts: what that costs the program is
 // its own memory (anonymous pages), not the dictionaries' pages, which are
 // clean file pages that the system drops when it needs them.
 TEST(SpeechReading, KeptDictionariesCostLittleOfTheProgramsOwnMemory) {
     const long before = MemoryKb("Anonymous");
     StartJapaneseReading(NamesDictionaryBeside(VELKARO_BIN_DIR "/Velkaro.db"));
-    const std::vector<std::string> texts = StationTexts();
+    const std::vector<std::string> texts = StationAnnouncements();
     ASSERT_GT(texts.size(), 50u);
     for (const std::string& t : texts) JapaneseReading(t);
     const long loaded = MemoryKb("Anonymous");

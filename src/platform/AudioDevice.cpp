@@ -87,11 +87,7 @@ std::string openDevice(bool fail) {
         --held;
     }
     if (fail) return "the device is busy";
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        // The program handles SIGINT and SIGTERM itself (TApplication::Run).
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    }
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudioDevice(kFormat.frequency, kFormat.format, kFormat.channels, 1024, nullptr, 0) != 0) {
         std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO); // the next try may find another driver
@@ -196,6 +192,11 @@ void opened(const std::string& why) {
 
 void startOpening() {
     BackEndThreads::AtStop(stopped);
+    // The program handles SIGINT and SIGTERM itself (TApplication::Run). Set
+    // once, before the device's thread runs: SDL's hints are a plain list
+    // that the main thread reads too.
+    static const bool hinted = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    (void)hinted;
     state = State::Opening;
     const bool fail = openingsToFail > 0;
     if (fail) --openingsToFail;

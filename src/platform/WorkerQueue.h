@@ -1,18 +1,21 @@
 // Work for a back end off the main thread: tasks run one at a time, in the
-// order they were posted, on a pooled thread that comes with the first task
-// and ends after a while without work. A task hands its result to the main
-// thread through BackEndThreads::PostToMain. Queues are made, used and
-// destroyed on the main thread.
+// order they were posted, on a thread that comes with the first task and ends
+// after kIdleMs without work. A task hands its result to the main thread
+// through BackEndThreads::PostToMain. Queues are made, used and destroyed on
+// the main thread. Standard threads and locks throughout, so that
+// ThreadSanitizer sees every hand-over.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
-
-class QThreadPool;
+#include <thread>
 
 class WorkerQueue {
 public:
+    static constexpr int kIdleMs = 30000;
+
     WorkerQueue();
     // Drops the tasks not yet started and waits for the one running.
     ~WorkerQueue();
@@ -33,9 +36,13 @@ public:
     static bool WaitAllIdle();
 
 private:
-    std::unique_ptr<QThreadPool> pool_;
-    // Held while a task is handed over and when it starts, so that what the
-    // posting thread wrote is seen by the worker (also by ThreadSanitizer,
-    // which does not see the pool's own locks).
-    std::mutex handOver_;
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable work_, idle_;
+    std::deque<std::function<void()>> tasks_;
+    bool running_ = false;  // a task runs
+    bool threadUp_ = false; // the thread waits for work or runs a task
+    bool stopping_ = false; // the queue goes
+    std::thread thread_;
 };
