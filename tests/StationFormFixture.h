@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FixtureDb.h"
+#include "SampleNetworkDir.h"
 #include "SchedulerFixture.h"
 
 #include "DataWindow1.h"
@@ -14,15 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The program folder of the build, where the test fixture sample_network has
-// written the sample network (database, pictures, sounds, tiles); empty when
-// it is not there. Tests read it and write nothing into it.
-inline const std::string& SampleNetworkDir() {
-    static const std::string path =
-        QFile::exists(QStringLiteral(VELKARO_BIN_DIR "/Velkaro.db")) ? std::string(VELKARO_BIN_DIR) : std::string();
-    return path;
-}
 
 class StationFormTest : public VirtualTimeTest {
 protected:

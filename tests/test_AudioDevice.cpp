@@ -1,6 +1,8 @@
 // The sound device after a failed opening: only the sounds and speech of
 // that moment are lost, the next event is heard, the tries are spaced and
-// reported once per spell; and a device opened for any reason rests.
+// reported once per spell; a device opened for any reason rests, half a
+// minute after the last sound ended; a sound asked for while it closes opens
+// it again once.
 #include "MediaPlayerFixture.h"
 
 #include "AudioDevice.h"
@@ -10,6 +12,7 @@
 #include "Scheduler.h"
 #include "SpeechOutput.h"
 #include "TestEnvironment.h"
+#include "WorkerResults.h"
 
 #include <SDL_mixer.h>
 
@@ -52,16 +55,24 @@ protected:
     }
     void TearDown() override { AudioDevice::FailOpenings(0); }
 
-    // Opens the device and waits until it runs.
+    // Opens the device (unless it is) and waits until it runs.
     static bool opened() {
-        return QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open && soundThreads() > 0; },
-                               kSoundWaitMs);
+        AudioDevice::Open();
+        WaitForWorkers();
+        return deviceOpen() && QTest::qWaitFor([] { return soundThreads() > 0; }, kSoundWaitMs); // named a moment later
+    }
+    // Whether the mixer is open (the device's thread is idle).
+    static bool deviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+    // Closed, and its thread has ended.
+    static bool rested() {
+        return !deviceOpen() && QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs);
     }
 
     // Half a minute of silence: the device lets go.
     void rest() {
         Scheduler::Advance(kRest);
-        ASSERT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
+        WaitForWorkers();
+        ASSERT_TRUE(rested());
     }
 
     // The play step of a station event: open the file and play it.
@@ -88,10 +99,10 @@ TEST_F(AudioDeviceTest, AFailedOpeningLosesThatMomentOnlyAndTheNextEventIsHeard)
     AudioDevice::FailOpenings(1);
     playTone(player);
     voice.Speak(L"まもなく電車がまいります");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, kSoundWaitMs)) << "the lost sound reports its end";
-    QTest::qWait(500); // time for the speech to come through
+    WaitForWorkers(); // the opening, the synthesis and what their results start
+    EXPECT_EQ(ends, 1) << "the lost sound reports its end";
     EXPECT_EQ(heard, 0);
-    spoken.clear();
+    EXPECT_TRUE(spoken.empty());
 
     // Its next event, a few seconds later: both are heard.
     Scheduler::Advance(AudioDevice::kRetryAfterMs);
@@ -163,11 +174,71 @@ TEST_F(AudioDeviceTest, ADeviceOpenedWithoutASoundRestsToo) {
         open();
         ASSERT_TRUE(opened());
         Scheduler::Advance(kRest - 1);
-        QCoreApplication::processEvents();
-        EXPECT_GT(soundThreads(), 0) << "rested too early";
+        WaitForWorkers();
+        EXPECT_TRUE(deviceOpen()) << "rested too early";
         Scheduler::Advance(1);
-        EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
+        WaitForWorkers();
+        EXPECT_TRUE(rested());
     }
+}
+
+// The half minute counts from the end of the last sound, however it ended,
+// not from the opening or the start of the sound.
+TEST_F(AudioDeviceTest, TheRestCountsFromTheEndOfTheLastSound) {
+    writeWav(dir.filePath("long.wav"), 60000); // longer than the test
+    const std::pair<const char*, bool> ways[] = {{"it ends by itself", false}, {"it is stopped", true}};
+    for (const auto& [how, stopped] : ways) {
+        SCOPED_TRACE(how);
+        TMediaPlayer player;
+        int ends = 0;
+        player.OnNotify = [&ends](TObject*) { ++ends; };
+        player.setFileName(AnsiString::FromQString(dir.path()) + (stopped ? "\\long.wav" : "\\tone.wav"));
+        player.Open();
+        ASSERT_TRUE(opened());
+        player.Play(); // starts at once
+        // Its end is handed over after the time has moved on, whenever it comes.
+        Scheduler::Advance(kRest / 2);
+        if (stopped) player.Stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, kSoundWaitMs));
+        WaitForWorkers();
+        Scheduler::Advance(kRest - 1);
+        WaitForWorkers();
+        EXPECT_TRUE(deviceOpen()) << "rested before half a minute of silence";
+        Scheduler::Advance(1);
+        WaitForWorkers();
+        EXPECT_TRUE(rested());
+    }
+}
+
+// A sound asked for while the device closes opens it again after the close,
+// once: the report of that close, coming while the new opening runs, must not
+// let a further sound open it a second time (a device opened twice would
+// stay open after its next rest).
+TEST_F(AudioDeviceTest, ASoundAskedForWhileTheDeviceClosesOpensItOnceAfterTheClose) {
+    TMediaPlayer first, second;
+    int firstEnds = 0, secondEnds = 0;
+    first.OnNotify = [&](TObject*) { ++firstEnds; };
+    second.OnNotify = [&](TObject*) { ++secondEnds; };
+    for (TMediaPlayer* p : {&first, &second}) p->setFileName(AnsiString::FromQString(dir.path()) + "\\tone.wav");
+    first.Open();
+    second.Open();
+    ASSERT_TRUE(opened());
+
+    AudioDevice::HoldOpenings(true);
+    Scheduler::Advance(kRest); // the device closes on its thread
+    first.Play();              // asked for meanwhile: an opening follows the close
+    // The close is done once the opening waits; its report comes first.
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioDevice::HeldOpenings() == 1; }, kSoundWaitMs));
+    QCoreApplication::sendPostedEvents();
+    second.Play(); // while the opening still runs
+    AudioDevice::HoldOpenings(false);
+    WaitForWorkers();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1) << "times opened";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstEnds == 1 && secondEnds == 1; }, kSoundWaitMs));
+    EXPECT_GT(heard, 0);
+    WaitForWorkers();
+    rest();
 }
 
 } // namespace

@@ -55,26 +55,29 @@ TEST_F(MediaPlayerTest, AFailedOpenClosesThePreviousFile) {
 // A truncated sound file (shorter than the mixer's 12-byte probe) fails to
 // open, and every failed opening closes its file again.
 TEST_F(MediaPlayerTest, AFileThatFailsToOpenLeavesNoFileHandleOpen) {
-    auto openFiles = [] {
-        auto it = std::filesystem::directory_iterator("/proc/self/fd");
-        return std::distance(begin(it), end(it));
+    // Handles of this process on the test's own files (other threads open
+    // handles of their own meanwhile).
+    const std::string folder = std::filesystem::canonical(dir.path().toStdString()).string() + "/";
+    auto openHere = [&] {
+        int n = 0;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(fd.path(), ec).string().starts_with(folder)) ++n;
+        }
+        return n;
     };
     TMediaPlayer p;
-    p.setFileName(programPath("short.wav"));
-    p.Open(); // the sound device is open before counting
-    p.Close();
     for (int length = 1; length <= 11; ++length) {
         QFile f(dir.filePath("cut.wav"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(length, 'x'));
         f.close();
         p.setFileName(programPath("cut.wav"));
-        const auto before = openFiles();
         for (int i = 0; i < 30; ++i) {
             EXPECT_THROW(p.Open(), EInOutError);
             EXPECT_FALSE(p.IsOpen());
         }
-        EXPECT_EQ(openFiles(), before) << length << " bytes";
+        EXPECT_EQ(openHere(), 0) << length << " bytes";
     }
 }
 

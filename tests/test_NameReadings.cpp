@@ -5,7 +5,6 @@
 #include "Exception.h"
 #include "Network.h"
 #include "NetworkTexts.h"
-#include "Query.h"
 #include "SpeechReading.h"
 #include "StationTable.h"
 
@@ -24,17 +23,12 @@ const std::string kSampleDb = VELKARO_BIN_DIR "/Velkaro.db";
 // Reads with the dictionaries beside another database for one test.
 class ReadingBeside {
 public:
-    explicit ReadingBeside(const std::string& dbPath) : saved_(TQuery::DatabasePath()) {
-        TQuery::SetDatabasePath(dbPath);
-        StopJapaneseReading();
-    }
-    ~ReadingBeside() {
-        TQuery::SetDatabasePath(saved_);
-        StopJapaneseReading();
-    }
+    explicit ReadingBeside(const std::string& dbPath) : dbPath_(dbPath) {}
+    ~ReadingBeside() { StopJapaneseReading(); }
+    void Start() const { StartJapaneseReading(NamesDictionaryBeside(dbPath_)); }
 
 private:
-    std::string saved_;
+    std::string dbPath_;
 };
 
 // Katakana to Hepburn romaji; a long-vowel mark adds nothing.
@@ -113,6 +107,7 @@ TEST(NameReadings, EveryKeptReadingRomanisesToItsEnglishName) {
 
 TEST(NameReadings, EveryStationNameIsReadAsKeptAloneBeforeYukiAndInAnnouncements) {
     ReadingBeside sample(kSampleDb);
+    sample.Start();
     auto readsAs = [](const std::string& text, const std::string& expected) {
         const std::string read = JapaneseReading(text);
         EXPECT_EQ(read, expected) << text << " read " << read;
@@ -137,6 +132,7 @@ TEST(NameReadings, EveryStationNameIsReadAsKeptAloneBeforeYukiAndInAnnouncements
 
 TEST(NameReadings, ConnectionsDestinationsAndEveryNameAreReadAsKept) {
     ReadingBeside sample(kSampleDb);
+    sample.Start();
     std::map<std::string, std::string> kept;
     for (const auto& n : network::Names()) {
         kept[n.textJ] = n.readingJ;
@@ -170,12 +166,12 @@ TEST(NameReadings, ADictionaryMecabCannotReadIsNamedInTheError) {
     std::ofstream(dic) << "no dictionary";
     ReadingBeside beside(db);
     try {
-        StartJapaneseReading();
+        beside.Start();
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) { EXPECT_NE(std::string(e.what()).find(dic), std::string::npos) << e.what(); }
     // Once it is gone, reading starts on MeCab's own dictionary.
     std::remove(dic.c_str());
-    StopJapaneseReading();
+    beside.Start();
     EXPECT_EQ(JapaneseReading("次は、中央駅です。"), "ツギワ、チューオーエキデス。");
 }
 

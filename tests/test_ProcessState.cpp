@@ -2,25 +2,38 @@
 // test before it left (tests/main.cpp resets it before every test).
 #include "ProcessState.h"
 
+#include "MediaPlayerFixture.h"
+
 #include "AudioDevice.h"
 #include "BoundedCache.h"
 #include "CacheBudget.h"
 #include "Controls.h"
+#include "DirectSS.h"
+#include "Exception.h"
 #include "FrameFlush.h"
 #include "LocalTime.h"
+#include "MediaPlayer.h"
 #include "Query.h"
 #include "Random.h"
 #include "Scheduler.h"
 #include "SoundBackend.h"
 #include "SoundRecording.h"
+#include "SpeechOutput.h"
+#include "WorkerResults.h"
 
+#include <SDL_mixer.h>
+
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -79,6 +92,46 @@ TEST(ProcessStateTest, CachesAndTheSoundDeviceStartAfresh) {
     EXPECT_EQ(CacheBudget::Limit(), CacheBudget::kStandardLimit);
     EXPECT_TRUE(QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }, 10000))
         << "the sound device still fails";
+}
+
+// A sound waiting for an opening that is still under way, a speech control
+// that was never detached, and a speech engine that failed to start (a
+// names' dictionary MeCab cannot read) stay with the test that left them:
+// the next one finds the device closed, the controls free and the engine
+// starting.
+TEST(ProcessStateTest, TheSoundDeviceAndTheSpeechStartAfresh) {
+    QTemporaryDir dir;
+    std::ofstream(dir.filePath("Velkaro.dic").toStdString()) << "no dictionary";
+    TQuery::SetDatabasePath(dir.filePath("Velkaro.db").toStdString());
+    EXPECT_THROW(TDirectSS(), Exception);
+
+    ASSERT_TRUE(dir.isValid());
+    writeWav(dir.filePath("tone.wav"), 300);
+    TMediaPlayer player;
+    int ends = 0;
+    player.OnNotify = [&](TObject*) { ++ends; };
+    player.setFileName(AnsiString::FromQString(dir.path()) + "\\tone.wav");
+    player.Open();
+    AudioDevice::HoldOpenings(true);
+    const std::uint64_t serial = SpeechOutput::Attach(1);
+    player.Play();
+
+    ResetProcessState();
+
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
+    int spoken = 0;
+    SpeechOutput::SetObserver([&](int, SpeechOutput::Event, double) { ++spoken; });
+    SpeechOutput::Enqueue(1, serial, std::vector<std::uint8_t>(4, 1));
+    WaitForWorkers();
+    EXPECT_EQ(spoken, 0) << "the control was still attached";
+    EXPECT_EQ(ends, 0) << "the waiting sound came back";
+    {
+        TDirectSS voice; // starts, with the default database's dictionaries
+        voice.Speak(L"はい");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return spoken == 2; }, 30000)) << spoken;
+    }
+    SpeechOutput::SetObserver({});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "MediaPlayer.h"
 #include "Scheduler.h"
 #include "SpeechOutput.h"
+#include "WorkerResults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,12 +43,15 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
     int reports = 0;
     playCounted(p, "short.wav", reports);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, kSoundWaitMs));
+    WaitForWorkers();
     p.Open(); // ready to play again, as a station keeps its sounds
-    EXPECT_GT(soundThreads(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() > 0; }, kSoundWaitMs)); // named a moment after the opening
     Scheduler::Advance(kRest - 1);
+    WaitForWorkers();
     EXPECT_GT(soundThreads(), 0) << "rested too early";
     Scheduler::Advance(1);
-    EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs)); // it closes off the main thread
+    WaitForWorkers(); // it closes off the main thread
+    EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
 
     p.Play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 2; }, kSoundWaitMs));
@@ -67,18 +71,21 @@ TEST_F(SoundDeviceRestTest, HalfAMinuteOfSilenceEndsItsThreadAndTheNextSoundStil
 }
 
 TEST_F(SoundDeviceRestTest, ASoundStillPlayingKeepsTheDevice) {
+    writeWav(dir.filePath("minute.wav"), 60000); // still playing in real time when the test ends
     TMediaPlayer p;
     int reports = 0;
-    playCounted(p, "long.wav", reports);
-    ASSERT_TRUE(QTest::qWaitFor([] { return AudioDevice::Open() == AudioDevice::Status::Open; }, kSoundWaitMs));
-    Scheduler::Advance(2 * kRest); // the 5 s sound is still playing in real time
-    QCoreApplication::processEvents();
+    playCounted(p, "minute.wav", reports);
+    WaitForWorkers();
+    ASSERT_TRUE(QTest::qWaitFor([] { return soundThreads() > 0; }, kSoundWaitMs)); // named a moment after the opening
+    Scheduler::Advance(2 * kRest);
+    WaitForWorkers();
     EXPECT_EQ(reports, 0) << "cut off";
     EXPECT_GT(soundThreads(), 0);
     p.Stop();
-    QCoreApplication::processEvents();
+    WaitForWorkers();
     EXPECT_EQ(reports, 1);
     Scheduler::Advance(kRest);
+    WaitForWorkers();
     EXPECT_TRUE(QTest::qWaitFor([] { return soundThreads() == 0; }, kSoundWaitMs));
 }
 

@@ -6,32 +6,60 @@
 #include "NetworkTexts.h"
 #include "SpeechReading.h"
 #include "SpeechSynth.h"
+#include "StationAnnouncements.h"
 #include "StationTable.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Whether the process maps a file whose path contains `part`.
-bool Mapped(const std::string& part) {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
+// A field of /proc/self/smaps_rollup in kB: "Anonymous", "Pss", ...
+long MemoryKb(const std::string& field) {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);)
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    return -1;
 }
 
-// Between texts the dictionary is not mapped, so its pages do not stay
-// resident; each reading is as good as the first.
-TEST(SpeechReading, TheDictionaryIsLetGoAfterEachText) {
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(JapaneseReading("虹ヶ浦"), "ニジガウラ");
-        EXPECT_FALSE(Mapped("/sys.dic"));
+// Anonymous kB in the process's mappings of files whose path contains `part`.
+long AnonymousKbIn(const std::string& part) {
+    std::ifstream smaps("/proc/self/smaps");
+    long kb = 0;
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+            inside = line.find(part) != std::string::npos;
+        else if (inside && line.starts_with("Anonymous:")) kb += std::stol(line.substr(10));
     }
+    return kb;
+}
+
+// The dictionaries stay loaded between texts: what that costs the program is
+// its own memory (anonymous pages), not the dictionaries' pages, which are
+// clean file pages that the system drops when it needs them.
+TEST(SpeechReading, KeptDictionariesCostLittleOfTheProgramsOwnMemory) {
+    const long before = MemoryKb("Anonymous");
+    StartJapaneseReading(NamesDictionaryBeside(VELKARO_BIN_DIR "/Velkaro.db"));
+    const std::vector<std::string> texts = StationAnnouncements();
+    ASSERT_GT(texts.size(), 50u);
+    for (const std::string& t : texts) JapaneseReading(t);
+    const long loaded = MemoryKb("Anonymous");
+    for (int pass = 0; pass < 5; ++pass)
+        for (const std::string& t : texts) JapaneseReading(t);
+    const long after = MemoryKb("Anonymous");
+    for (const char* file : {"sys.dic", "matrix.bin", "char.bin", "unk.dic", "Velkaro.dic"})
+        EXPECT_EQ(AnonymousKbIn(file), 0) << file;
+    EXPECT_LT(loaded - before, 8 * 1024) << "kB to hold the dictionaries";
+    EXPECT_LT(after - loaded, 512) << "kB more after reading every text five times again";
+    StopJapaneseReading();
 }
 
 TEST(SpeechReading, SmallKeAndKaInNamesAndYukiAfterADestination) {

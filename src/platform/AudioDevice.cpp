@@ -1,17 +1,17 @@
 #include "AudioDevice.h"
+#include "BackEndThreads.h"
 #include "Scheduler.h"
 #include "WorkerQueue.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,12 @@ bool failing = false;
 int64_t retryAt = 0;
 int openingsToFail = 0;
 
+// For tests: openings wait on the device's thread while held.
+std::mutex holdMutex;
+std::condition_variable holdReleased;
+bool holding = false;
+int held = 0; // openings waiting
+
 std::atomic<EndHandler> handlers[kChannels];
 // A channel reports the end of its sound only while armed; the report disarms it.
 std::atomic<bool> armed[kChannels];
@@ -41,8 +47,11 @@ Mix_Chunk* waiting[kChannels] = {};
 // Chunks freed while the device's thread was busy.
 std::vector<Mix_Chunk*> toFree;
 
+void soundEnded();
+
 void channelFinished(int channel) {
     if (channel < 0 || channel >= kChannels) return;
+    BackEndThreads::PostToMain(soundEnded); // the rest counts from here
     if (!armed[channel].exchange(false)) return;
     if (EndHandler h = handlers[channel].load()) h(channel);
 }
@@ -52,33 +61,33 @@ bool valid(int channel) { return channel >= 0 && channel < kChannels; }
 bool threadBusy() { return state == State::Opening || state == State::Closing; }
 
 WorkerQueue& deviceThread() {
-    static WorkerQueue& worker = *new WorkerQueue; // may still run at exit
+    static WorkerQueue& worker = *new WorkerQueue; // stopped with the application (BackEndThreads)
     return worker;
 }
 
 // Runs work on the device's thread and then done with its result on the
 // main thread; both at once without an application to post to.
 void offMainThread(std::function<std::string()> work, void (*done)(const std::string&)) {
-    if (!QCoreApplication::instance()) {
+    if (!BackEndThreads::Ready()) {
         done(work());
         return;
     }
     deviceThread().Post([work = std::move(work), done] {
         std::string result = work();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [result, done] { done(result); }, Qt::QueuedConnection);
+        BackEndThreads::PostToMain([result, done] { done(result); });
     });
 }
 
 // Device's thread: opens SDL audio and the mixer; the reason when it cannot.
 std::string openDevice(bool fail) {
-    if (fail) return "the device is busy";
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        // The program handles SIGINT and SIGTERM itself (TApplication::Run).
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    {
+        std::unique_lock<std::mutex> lock(holdMutex);
+        ++held;
+        holdReleased.wait(lock, [] { return !holding; });
+        --held;
     }
+    if (fail) return "the device is busy";
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudioDevice(kFormat.frequency, kFormat.format, kFormat.channels, 1024, nullptr, 0) != 0) {
         std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO); // the next try may find another driver
@@ -100,7 +109,8 @@ void closed(const std::string&) {
     freeWaitingChunks();
 }
 
-// Checks for silence kRestAfterMs after the device opened or a sound started.
+// Checks for silence kRestAfterMs after the device opened, a sound started
+// or a sound ended.
 struct RestCheck final : ScheduledItem {
     Scheduler::Handle handle = Scheduler::Add(this);
 
@@ -125,6 +135,28 @@ struct RestCheck final : ScheduledItem {
 RestCheck& restCheck() {
     static RestCheck& check = *new RestCheck; // lives as long as the scheduler
     return check;
+}
+
+// Main thread, posted by the audio thread (or a halt) when a channel stops.
+void soundEnded() {
+    if (state == State::Open) restCheck().Arm();
+}
+
+// The application quits (or a test ends): the device's thread is idle, so
+// the mixer is the main thread's. Closes the device and forgets what was
+// waiting for it, the rest check and a spell of failures.
+void stopped() {
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    state = State::Closed;
+    for (int c = 0; c < kChannels; ++c) {
+        waiting[c] = nullptr;
+        armed[c].store(false);
+    }
+    freeWaitingChunks();
+    Scheduler::Disarm(restCheck().handle);
+    failing = false;
+    retryAt = 0;
+    openingsToFail = 0;
 }
 
 bool start(int channel, Mix_Chunk* chunk) {
@@ -159,6 +191,12 @@ void opened(const std::string& why) {
 }
 
 void startOpening() {
+    BackEndThreads::AtStop(stopped);
+    // The program handles SIGINT and SIGTERM itself (TApplication::Run). Set
+    // once, before the device's thread runs: SDL's hints are a plain list
+    // that the main thread reads too.
+    static const bool hinted = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    (void)hinted;
     state = State::Opening;
     const bool fail = openingsToFail > 0;
     if (fail) --openingsToFail;
@@ -274,6 +312,19 @@ void Halt(int channel, bool report) {
 void FailOpenings(int n) {
     openingsToFail = n;
     if (n == 0) failing = false;
+}
+
+void HoldOpenings(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        holding = hold;
+    }
+    holdReleased.notify_all();
+}
+
+int HeldOpenings() {
+    std::lock_guard<std::mutex> lock(holdMutex);
+    return held;
 }
 
 } // namespace AudioDevice

@@ -1,13 +1,13 @@
 // The one SDL audio device and mixer shared by the sound players and the
 // speech controls: channels 0..7 belong to the players, 8..11 to speech.
-// Opened on first use, always in the same output format. After half a minute
-// in which no channel plays it is let go (its thread ends), and the next
-// sound opens it again. Opening and closing run on a thread of their own, so
+// Opened on first use, always in the same output format. Half a minute after
+// the last sound ended (or after the opening, without a sound) it is let go
+// (its thread ends), and the next sound opens it again. Opening and closing run on a thread of their own, so
 // that a slow sound server never holds up the main thread; a sound asked for
 // meanwhile starts once the device is open. An opening that fails loses only
 // the sounds waiting for it: the next sound tries again, at most once every
 // kRetryAfterMs while it keeps failing, with one message on stderr for the
-// spell.
+// spell. When the application quits the device closes (BackEndThreads).
 #pragma once
 
 #include <cstdint>
@@ -72,5 +72,10 @@ void Halt(int channel, bool report);
 // For tests: the next n openings fail as a busy device would. 0 is the
 // reset: it also forgets an earlier failure, so that the next sound tries at once.
 void FailOpenings(int n);
+// For tests: while held, an opening waits on the device's thread before it
+// opens (a closing does not).
+void HoldOpenings(bool hold);
+// For tests: openings waiting at the hold now.
+int HeldOpenings();
 
 } // namespace AudioDevice

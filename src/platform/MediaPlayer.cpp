@@ -1,12 +1,10 @@
 #include "MediaPlayer.h"
 #include "AudioDevice.h"
+#include "BackEndThreads.h"
 #include "ErrorDialog.h"
 #include "Exception.h"
 #include "Paths.h"
 #include "SoundBackend.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <atomic>
 #include <cstdint>
@@ -24,19 +22,16 @@ std::uint64_t nextSerial = 1;
 void ReportSoundEnd(int channel) {
     if (channel < 0 || channel >= AudioDevice::kPlayerChannels) return;
     std::uint64_t serial = serials[channel].load();
-    QCoreApplication* app = QCoreApplication::instance();
-    if (serial == 0 || !app) return;
-    QMetaObject::invokeMethod(
-        app,
-        [channel, serial] {
-            TMediaPlayer* player = owners[channel];
-            if (!player || serials[channel].load() != serial) return;
-            RunHandler([player] { Fire(player->OnNotify, player); });
-        },
-        Qt::QueuedConnection);
+    if (serial == 0) return;
+    BackEndThreads::PostToMain([channel, serial] {
+        TMediaPlayer* player = owners[channel];
+        if (!player || serials[channel].load() != serial) return;
+        RunHandler([player] { Fire(player->OnNotify, player); });
+    });
 }
 
 TMediaPlayer::TMediaPlayer(TComponent* owner) : TComponent(owner) {
+    BackEndThreads::Ready(); // for the end reports
     for (int c = 0; c < AudioDevice::kPlayerChannels; ++c) {
         if (!owners[c]) {
             channel_ = c;

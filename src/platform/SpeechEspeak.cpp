@@ -1,12 +1,12 @@
 #include "SpeechEspeak.h"
 #include "AudioDevice.h"
+#include "BackEndThreads.h"
+#include "Query.h"
 #include "SpeechCache.h"
 #include "SpeechOutput.h"
+#include "SpeechReading.h"
 #include "SpeechSynth.h"
 #include "WorkerQueue.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 namespace {
 
@@ -39,16 +39,11 @@ void Synthesise(const Job& job) {
             return; // a text that cannot be spoken is skipped
         }
     }
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app,
-        [job, made = std::move(made)]() mutable {
-            SpeechCache::Bytes speech =
-                job.kept ? job.kept : job.spoken->Keep(job.voice, job.text, job.format, std::move(made));
-            SpeechOutput::Enqueue(job.control, job.serial, *speech);
-        },
-        Qt::QueuedConnection);
+    BackEndThreads::PostToMain([job, made = std::move(made)]() mutable {
+        SpeechCache::Bytes speech =
+            job.kept ? job.kept : job.spoken->Keep(job.voice, job.text, job.format, std::move(made));
+        SpeechOutput::Enqueue(job.control, job.serial, *speech);
+    });
 }
 
 } // namespace
@@ -59,7 +54,8 @@ EspeakSpeechEngine::~EspeakSpeechEngine() = default;
 const char* EspeakSpeechEngine::EspeakVoice(int engine) { return engine == 2 ? "en" : "ja"; }
 
 void EspeakSpeechEngine::Attach(int control) {
-    StartSpeechSynth();
+    // The worker reads with the dictionaries chosen here, never the database path.
+    StartSpeechSynth(NamesDictionaryBeside(TQuery::DatabasePath()));
     if (!worker_) worker_ = std::make_unique<WorkerQueue>();
     SpeechOutput::Attach(control);
     selected_[control - 1] = 1;
@@ -74,7 +70,8 @@ void EspeakSpeechEngine::Select(int control, int engine) {
 }
 
 void EspeakSpeechEngine::Speak(int control, const std::wstring& text) {
-    if (text.empty() || !worker_ || AudioDevice::Open() == AudioDevice::Status::Unavailable) return;
+    if (text.empty() || !worker_ || !BackEndThreads::Ready() || AudioDevice::Open() == AudioDevice::Status::Unavailable)
+        return;
     // Every control's texts are synthesised one at a time, in the order spoken.
     const char* voice = EspeakVoice(selected_[control - 1]);
     const AudioDevice::Format format = AudioDevice::OutputFormat();

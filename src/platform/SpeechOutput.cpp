@@ -1,10 +1,8 @@
 #include "SpeechOutput.h"
+#include "BackEndThreads.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <atomic>
 #include <cstring>
@@ -74,10 +72,8 @@ void channelEnded(int channel) {
     int control = channel - AudioDevice::kPlayerChannels + 1;
     if (!valid(control)) return;
     std::uint64_t serial = serials[control - 1].load();
-    QCoreApplication* app = QCoreApplication::instance();
-    if (serial == 0 || !app) return;
-    QMetaObject::invokeMethod(
-        app, [control, serial] { ended(control, serial); }, Qt::QueuedConnection);
+    if (serial == 0) return;
+    BackEndThreads::PostToMain([control, serial] { ended(control, serial); });
 }
 
 void clear(int control) {
@@ -89,6 +85,7 @@ void clear(int control) {
 
 std::uint64_t Attach(int control) {
     if (!valid(control)) return 0;
+    BackEndThreads::Ready(); // for the end reports
     clear(control);
     AudioDevice::SetEndHandler(AudioDevice::SpeechChannel(control), channelEnded);
     std::uint64_t s = nextSerial++;
@@ -134,5 +131,13 @@ void Enqueue(int control, std::uint64_t serial, std::vector<std::uint8_t> bytes)
 }
 
 void SetObserver(Observer o) { observer = std::move(o); }
+
+void Reset() {
+    for (int control = 1; control <= AudioDevice::kSpeechChannels; ++control) {
+        serials[control - 1].store(0);
+        clear(control);
+    }
+    observer = {};
+}
 
 } // namespace SpeechOutput

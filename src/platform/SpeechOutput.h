@@ -30,4 +30,8 @@ enum class Event { Start, End };
 using Observer = std::function<void(int control, Event event, double seconds)>;
 void SetObserver(Observer observer);
 
+// For tests: every control as before its first Attach, silent and with
+// nothing queued, and no observer.
+void Reset();
+
 } // namespace SpeechOutput

@@ -1,6 +1,5 @@
 #include "SpeechReading.h"
 #include "Exception.h"
-#include "Query.h"
 
 #include <mecab.h>
 
@@ -19,6 +18,7 @@ constexpr const char* kDictionary = "/var/lib/mecab/dic/ipadic-utf8";
 std::mutex mutex;
 std::unique_ptr<MeCab::Model> model;
 std::unique_ptr<MeCab::Tagger> tagger; // of model
+std::string loadedNames;               // the names' dictionary of model
 
 bool isUtf8Dictionary(MeCab::Tagger& t) {
     const MeCab::DictionaryInfo* info = t.dictionary_info();
@@ -26,13 +26,6 @@ bool isUtf8Dictionary(MeCab::Tagger& t) {
     std::string cs = info->charset;
     for (char& c : cs) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return cs == "utf-8" || cs == "utf8";
-}
-
-// The names' dictionary beside the database, or empty when none lies there.
-std::string nameDictionary() {
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(TQuery::DatabasePath()).replace_extension(".dic");
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
 }
 
 // Arguments as words, so that paths may hold blanks. Caller holds the mutex.
@@ -48,12 +41,14 @@ bool createTagger(std::vector<std::string> args) {
 }
 
 // Caller holds the mutex.
-MeCab::Tagger& startLocked() {
-    if (tagger) return *tagger;
+MeCab::Tagger& startLocked(const std::string& names) {
+    if (tagger && names == loadedNames) return *tagger;
+    tagger.reset();
+    model.reset();
+    loadedNames = names;
     std::vector<std::string> args;
     struct stat st {};
     if (stat(kDictionary, &st) == 0) args = {"-d", kDictionary};
-    const std::string names = nameDictionary();
     if (!names.empty()) {
         args.insert(args.end(), {"-u", names});
         if (!createTagger(args))
@@ -114,9 +109,15 @@ void appendUnread(std::string& out, std::string_view surface) {
 
 } // namespace
 
-void StartJapaneseReading() {
+std::string NamesDictionaryBeside(const std::string& databasePath) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::path(databasePath).replace_extension(".dic");
+    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+void StartJapaneseReading(const std::string& namesDictionary) {
     std::lock_guard<std::mutex> lock(mutex);
-    startLocked();
+    startLocked(namesDictionary);
 }
 
 void StopJapaneseReading() {
@@ -127,7 +128,7 @@ void StopJapaneseReading() {
 
 std::string JapaneseReading(const std::string& utf8) {
     std::lock_guard<std::mutex> lock(mutex);
-    MeCab::Tagger& t = startLocked();
+    MeCab::Tagger& t = tagger ? *tagger : startLocked(std::string());
     std::string out;
     std::string_view previousPos;
     for (const MeCab::Node* n = t.parseToNode(utf8.c_str(), utf8.size()); n; n = n->next) {
@@ -145,11 +146,5 @@ std::string JapaneseReading(const std::string& utf8) {
         if (reading.empty() || reading == "*") appendUnread(out, surface);
         else out.append(reading);
     }
-    // Held between texts, the pages of the dictionary that readings touch
-    // stay resident (some 16 MB within minutes at a busy station); mapped
-    // again for the next text they cost some 20 ms on the speech worker, and
-    // a text spoken again comes from the speech cache.
-    tagger.reset();
-    model.reset();
     return out;
 }

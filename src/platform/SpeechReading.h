@@ -4,18 +4,25 @@
 // reading (digits, Latin letters, unknown katakana names) and punctuation stay
 // as written. The names of a network are read from the user dictionary that
 // lies beside its database (Velkaro.db: Velkaro.dic), when there is one.
-// Thread-safe.
+// Thread-safe; the dictionaries are loaded once and kept for the readings
+// that follow.
 #pragma once
 
 #include <string>
 
-// Loads the dictionaries, the user dictionary beside the database as it is
-// then (each reading loads them again and lets them go); throws Exception when
-// MeCab cannot start or cannot read them.
-void StartJapaneseReading();
+// The names' dictionary beside a database (Velkaro.db: Velkaro.dic), or empty
+// when none lies there. Chosen on the main thread and handed to the reader.
+std::string NamesDictionaryBeside(const std::string& databasePath);
 
-// Drops the loaded dictionaries: the next reading loads them again.
+// Loads MeCab's dictionaries with the names' dictionary at that path (empty:
+// none) and keeps them until StopJapaneseReading; returns at once when they
+// are loaded with that one already. Throws Exception when MeCab cannot start
+// or cannot read them.
+void StartJapaneseReading(const std::string& namesDictionary);
+
+// Drops the loaded dictionaries.
 void StopJapaneseReading();
 
 // UTF-8 in, UTF-8 out, e.g. "次は、中央駅です。" -> "ツギワ、チューオーエキデス。".
+// Reads with the dictionaries started last (MeCab's own when none were).
 std::string JapaneseReading(const std::string& utf8);

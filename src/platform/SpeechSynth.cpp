@@ -12,7 +12,7 @@
 namespace {
 
 std::mutex mutex;
-bool started = false;
+bool espeakStarted = false;
 std::optional<std::string> startError;
 int sampleRate = 0;
 std::vector<std::int16_t>* collecting = nullptr; // guarded by mutex
@@ -24,20 +24,22 @@ int collect(short* wav, int count, espeak_EVENT*) {
 
 [[noreturn]] void fail(const std::string& what) { throw Exception(AnsiString::FromUtf8(what)); }
 
-// Caller holds the mutex.
-void startLocked() {
-    if (started) return;
+// Caller holds the mutex. Starts espeak-ng once; with a names' dictionary
+// also (re)starts the reader. An error stays until StopSpeechSynth.
+void startLocked(const std::string* namesDictionary) {
     if (startError) fail(*startError);
     try {
-        int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (rate <= 0) fail("espeak-ng を開始できません");
-        espeak_SetSynthCallback(collect);
-        for (const char* voice : {"ja", "en"})
-            if (espeak_SetVoiceByName(voice) != EE_OK)
-                fail(std::string("espeak-ng の音声 '") + voice + "' がありません");
-        StartJapaneseReading();
-        sampleRate = rate;
-        started = true;
+        if (!espeakStarted) {
+            int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+            if (rate <= 0) fail("espeak-ng を開始できません");
+            espeak_SetSynthCallback(collect);
+            for (const char* voice : {"ja", "en"})
+                if (espeak_SetVoiceByName(voice) != EE_OK)
+                    fail(std::string("espeak-ng の音声 '") + voice + "' がありません");
+            sampleRate = rate;
+            espeakStarted = true;
+        }
+        if (namesDictionary) StartJapaneseReading(*namesDictionary);
     } catch (const Exception& e) {
         startError = e.what();
         throw;
@@ -46,7 +48,7 @@ void startLocked() {
 
 // Caller holds the mutex: the text as the voice is given it, the voice set.
 std::string prepareLocked(const std::wstring& text, const std::string& espeakVoice) {
-    startLocked();
+    startLocked(nullptr);
     std::string utf8 = QString::fromStdWString(text).toStdString();
     if (espeakVoice == "ja") utf8 = JapaneseReading(utf8);
     if (espeak_SetVoiceByName(espeakVoice.c_str()) != EE_OK)
@@ -56,9 +58,15 @@ std::string prepareLocked(const std::wstring& text, const std::string& espeakVoi
 
 } // namespace
 
-void StartSpeechSynth() {
+void StartSpeechSynth(const std::string& namesDictionary) {
     std::lock_guard<std::mutex> lock(mutex);
-    startLocked();
+    startLocked(&namesDictionary);
+}
+
+void StopSpeechSynth() {
+    std::lock_guard<std::mutex> lock(mutex);
+    startError.reset();
+    StopJapaneseReading();
 }
 
 SpeechPcm SynthesizeSpeech(const std::wstring& text, const std::string& espeakVoice) {

@@ -1,6 +1,7 @@
 #include "ProcessState.h"
 
 #include "AudioDevice.h"
+#include "BackEndThreads.h"
 #include "CacheBudget.h"
 #include "Dialogs.h"
 #include "ErrorDialog.h"
@@ -13,11 +14,20 @@
 #include "SoundBackend.h"
 #include "SpeechEngine.h"
 #include "SpeechOutput.h"
+#include "SpeechSynth.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 void ResetProcessState() {
+    // Workers: nothing of the last test runs on or arrives later. They are
+    // idle, the sound device is closed and forgets its waiting sounds, its
+    // rest check and its failures; the results on their way are dropped.
+    AudioDevice::HoldOpenings(false);
+    BackEndThreads::Stop();
+    SpeechOutput::Reset();
+    StopSpeechSynth(); // its start error and the reader's dictionaries
+
     if (QCoreApplication::instance()) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -32,7 +42,6 @@ void ResetProcessState() {
     // Replaced services and hooks
     InstallSoundBackend(nullptr);
     InstallSpeechEngine(nullptr);
-    SpeechOutput::SetObserver({});
     SetErrorDialogHook(nullptr);
     SetDialogHooks({});
     TOpenDialog::SetHook({});

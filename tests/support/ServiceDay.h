@@ -8,6 +8,7 @@
 //   day.errors                              // every message of the error dialog
 #pragma once
 
+#include "SampleNetworkDir.h"
 #include "TestEnvironment.h"
 
 #include "DataWindow1.h"
@@ -32,12 +33,14 @@
 
 class ServiceDay {
 public:
-    // Reads the sample network in the build's program folder (written by the
-    // test fixture sample_network or scripts/make-network); writes nothing there.
-    ServiceDay() : programDir(VELKARO_BIN_DIR), dbPath(programDir + "/Velkaro.db") {
-        if (!QFile::exists(QString::fromStdString(dbPath)))
-            throw std::runtime_error("no sample network: " + dbPath +
-                                     " is missing (ctest -R sample_network or scripts/make-network writes it)");
+    // Reads the sample network of the build's program folder (written by the
+    // test fixture sample_network or scripts/make-network) through a folder of
+    // its own: no settings or photos of a user's run, nothing written there.
+    ServiceDay() : programDir(SampleNetworkDir()), dbPath(programDir + "/Velkaro.db") {
+        if (programDir.empty())
+            throw std::runtime_error(
+                "no sample network: " VELKARO_BIN_DIR
+                "/Velkaro.db is missing (ctest -R sample_network or scripts/make-network writes it)");
     }
 
     ~ServiceDay() { app_.reset(); }

@@ -1,0 +1,93 @@
+#include "BackEndThreads.h"
+#include "WorkerQueue.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace BackEndThreads {
+namespace {
+
+// Guards `receiver` against its deletion while a thread posts to it, and
+// orders what a thread wrote before posting before what the main thread
+// reads of it.
+std::mutex mutex;
+QObject* receiver = nullptr;
+int pending = 0; // posted, not yet run
+
+std::vector<void (*)()>& stopHandlers() {
+    static std::vector<void (*)()>& handlers = *new std::vector<void (*)()>;
+    return handlers;
+}
+
+// Lives on the main thread; goes at Stop() or with the application.
+class Receiver final : public QObject {
+public:
+    ~Receiver() override {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (receiver == this) {
+            receiver = nullptr;
+            pending = 0;
+        }
+    }
+};
+
+} // namespace
+
+bool Ready() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    static QCoreApplication* hooked = nullptr;
+    if (hooked != app) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, Stop);
+        // An application that goes without a message loop stops them too.
+        qAddPostRoutine(Stop);
+        hooked = app;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!receiver) receiver = new Receiver;
+    return true;
+}
+
+void PostToMain(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!receiver) return;
+    ++pending;
+    QMetaObject::invokeMethod(
+        receiver,
+        [fn = std::move(fn)] {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (pending > 0) --pending;
+            }
+            fn();
+        },
+        Qt::QueuedConnection);
+}
+
+void AtStop(void (*handler)()) {
+    auto& handlers = stopHandlers();
+    if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
+}
+
+void Stop() {
+    WorkerQueue::StopAll();
+    for (void (*handler)() : stopHandlers()) handler();
+    QObject* going = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        going = receiver;
+    }
+    delete going; // drops the results still posted to it
+}
+
+bool ResultsPending() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return pending > 0;
+}
+
+} // namespace BackEndThreads
