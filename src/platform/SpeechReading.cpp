@@ -1,5 +1,6 @@
 #include "SpeechReading.h"
 #include "Exception.h"
+#include "NameDictionaryCheck.h"
 #include "Query.h"
 
 #include <mecab.h>
@@ -28,11 +29,12 @@ bool isUtf8Dictionary(MeCab::Tagger& t) {
     return cs == "utf-8" || cs == "utf8";
 }
 
-// The names' dictionary beside the database, or empty when none lies there.
+// The names' dictionary beside the database, or empty when none lies there
+// or it does not match its digest.
 std::string nameDictionary() {
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(TQuery::DatabasePath()).replace_extension(".dic");
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+    return std::filesystem::is_regular_file(path, ec) ? UsableNameDictionary(path.string()) : std::string();
 }
 
 // Arguments as words, so that paths may hold blanks. Caller holds the mutex.
