@@ -30,10 +30,9 @@ class TIniFile;
 // One family of 36 station handlers, named by StationCode.
 #define VELKARO_STATION_CODES(X)                                                                                       \
     X(A01)                                                                                                             \
-    X(A02)                                                                                                             \
-    X(A03) X(A04) X(A05) X(A06) X(A07) X(A08) X(A09) X(A10) X(A11) X(A12) X(A13) X(H01) X(H02) X(H03) X(H04) X(H05)    \
-        X(H06) X(H07) X(N01) X(N02) X(N03) X(N04) X(N05) X(N06) X(N07) X(N08) X(N09) X(N10) X(N11) X(N12) X(N13)       \
-            X(N14) X(N15) X(N16)
+    X(A02) X(A03) X(A04) X(A05) X(A06) X(A07) X(A08) X(A09) X(A10) X(A11) X(A12) X(A13) X(H01) X(H02) X(H03) X(H04)    \
+        X(H05) X(H06) X(H07) X(N01) X(N02) X(N03) X(N04) X(N05) X(N06) X(N07) X(N08) X(N09) X(N10) X(N11) X(N12)       \
+            X(N13) X(N14) X(N15) X(N16)
 
 class TMainForm1 : public TForm {
 public:
@@ -64,8 +63,7 @@ public:
     TShape* Info##nn##_00 = nullptr;                                                                                   \
     TLabel *Info##nn##_01 = nullptr, *Info##nn##_02 = nullptr, *Info##nn##_03 = nullptr, *Info##nn##_04 = nullptr;
     VELKARO_DECLARE_SIGN(01)
-    VELKARO_DECLARE_SIGN(02)
-    VELKARO_DECLARE_SIGN(03) VELKARO_DECLARE_SIGN(04)
+    VELKARO_DECLARE_SIGN(02) VELKARO_DECLARE_SIGN(03) VELKARO_DECLARE_SIGN(04)
 #undef VELKARO_DECLARE_SIGN
 
     // ---- departure boards (DepartureBoards.cpp): Info05..Info08 with children _1.._6
