@@ -9,6 +9,8 @@ set -uo pipefail
 folder=${1:?usage: synced_before_rename.sh FOLDER COMMAND [ARGS...]}
 shift
 command -v strace > /dev/null || { echo "strace missing (scripts/install-deps installs it)"; exit 1; }
+# The leak checker of a sanitized build does not work under ptrace.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log=$work/strace.log
