@@ -52,6 +52,9 @@ TEST(CommaList, SplitsLikeStoredCommaText) {
         {"CR LF at the end are blanks", "a,b\r\n", {"a", "b"}},
         {"lone lead byte before the closing quote", "\"x\x82\",y", {"x\x82", "y"}},
         {"lone lead byte before a doubled quote", "\"\x82\"\"\",y", {"\x82\"", "y"}},
+        // A lead byte is a character of its own before a byte that cannot trail it.
+        {"lone lead byte before a comma", "A\x82,B", {"A\x82", "B"}},
+        {"lone lead byte before a blank", "A\x82 B\x9F\tC", {"A\x82", "B\x9F", "C"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.items) << c.name;
 }

@@ -54,6 +54,10 @@ TEST_F(IniFileTest, IntegersAreDecimalOrHexAndSwitchesTrueWhenNotZero) {
         {"  42  ", 42, true},
         {"-5", -5, true},
         {"0x1F", 31, true},
+        // A leading zero is still decimal, never octal.
+        {"010", 10, true},
+        {"-010", -10, true},
+        {"09", 9, true},
         {"0X1f", 31, true},
         {"0", 0, false},
         {"0x0", 0, false},

@@ -82,7 +82,8 @@ TEST_F(MediaPlayerTest, AFileThatFailsToOpenLeavesNoFileHandleOpen) {
 }
 
 // A damaged WAV whose chunk sizes claim about 4 GB costs no more memory than
-// the file holds, and plays the samples it has.
+// the file holds, and plays the samples it has, in either form the loader
+// takes: with its RIFF header, or starting at "WAVE" (42 bytes here).
 TEST_F(MediaPlayerTest, AWavClaimingMoreThanItHoldsPlaysWhatItHasWithoutAllocatingTheClaim) {
     auto peakKb = [] {
         QFile status("/proc/self/status");
@@ -93,25 +94,37 @@ TEST_F(MediaPlayerTest, AWavClaimingMoreThanItHoldsPlaysWhatItHasWithoutAllocati
     };
     QFile f(dir.filePath("short.wav"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray wav = f.readAll();
+    const QByteArray wav = f.readAll();
     f.close();
+    const QByteArray claim("\xf0\xff\xff\xff", 4);
+    QByteArray riff = wav;
     for (int at : {4, 40}) // the RIFF size and the data chunk's size
-        wav.replace(at, 4, QByteArray("\xf0\xff\xff\xff", 4));
-    QFile damaged(dir.filePath("claims.wav"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(wav);
-    damaged.close();
+        riff.replace(at, 4, claim);
+    QByteArray wave = wav.mid(8, 42); // "WAVE", the fmt chunk and 6 bytes of data
+    wave.replace(32, 4, claim);
+    const struct {
+        const char* form;
+        QByteArray bytes;
+    } cases[] = {{"RIFF", riff}, {"WAVE", wave}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const std::string name = std::string("claims-") + c.form + ".wav";
+        QFile damaged(dir.filePath(QString::fromStdString(name)));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(c.bytes);
+        damaged.close();
 
-    TMediaPlayer p;
-    int reports = 0;
-    p.OnNotify = [&](TObject*) { ++reports; };
-    p.setFileName(programPath("claims.wav"));
-    const long long before = peakKb();
-    ASSERT_GT(before, 0);
-    ASSERT_NO_THROW(p.Open());
-    EXPECT_LT(peakKb() - before, 512 * 1024) << "kB of address space more at the peak";
-    p.Play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)); // the 50 ms it holds
+        TMediaPlayer p;
+        int reports = 0;
+        p.OnNotify = [&](TObject*) { ++reports; };
+        p.setFileName(programPath(name.c_str()));
+        const long long before = peakKb();
+        ASSERT_GT(before, 0);
+        ASSERT_NO_THROW(p.Open());
+        EXPECT_LT(peakKb() - before, 512 * 1024) << "kB of address space more at the peak";
+        p.Play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, kSoundWaitMs)); // the little it holds
+    }
 }
 
 TEST_F(MediaPlayerTest, TheEndOfASoundIsReportedOnceOnTheMainThread) {

@@ -3,18 +3,23 @@
 // reading the network keeps for it, in every place of a text.
 #include "AnnouncementText.h"
 #include "Exception.h"
+#include "NameDictionaryCheck.h"
 #include "Network.h"
 #include "NetworkTexts.h"
 #include "SpeechReading.h"
 #include "StationTable.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 
 namespace name_readings {
 
@@ -159,11 +164,76 @@ TEST(NameReadings, ConnectionsDestinationsAndEveryNameAreReadAsKept) {
     }
 }
 
+// The digest beside a dictionary, as the network tool writes it.
+void WriteDigestOf(const std::string& dic, const std::string& digest) {
+    QFile in(QString::fromStdString(dic));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && hash.addData(&in));
+    std::ofstream(digest) << hash.result().toHex().toStdString() << "  Velkaro.dic\n";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A dictionary that does not match its digest is never handed to MeCab
+// (which does not check one and crashes on some damage): the names are read
+// as MeCab's own dictionary reads them, and the user is told which file was
+// left aside and why.
+TEST(NameReadings, OnlyADictionaryThatMatchesItsDigestIsLoaded) {
+    const std::string sample = ReadFile(VELKARO_BIN_DIR "/Velkaro.dic");
+    const std::string sampleDigest = ReadFile(VELKARO_BIN_DIR "/Velkaro.dic.sha256");
+    ASSERT_FALSE(sample.empty());
+    ASSERT_FALSE(sampleDigest.empty());
+    std::string flipped = sample; // MeCab crashes reading 霜月原 with this one
+    for (size_t i = 64; i < flipped.size(); i += 97) flipped[i] = static_cast<char>(flipped[i] ^ 0x5A);
+    std::string random(5000, '\0');
+    for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    struct Case {
+        const char* name;
+        std::optional<std::string> dictionary, digest; // nullopt: no such file
+        const char* reason;                            // in the refusal, nullptr: used, or nothing to say
+    };
+    const Case cases[] = {
+        {"the sample", sample, sampleDigest, nullptr},
+        {"every 97th byte flipped", flipped, sampleDigest, "壊れているか、書き換えられています"},
+        {"random bytes", random, sampleDigest, "壊れているか、書き換えられています"},
+        {"no digest", sample, std::nullopt, "Velkaro.dic.sha256 がありません"},
+        {"an empty digest", sample, "", "壊れているか、書き換えられています"},
+        {"no dictionary", std::nullopt, sampleDigest, nullptr},
+    };
+    const std::string stop = network::Lines().front().stations.front().nameJ; // 霜月原
+    const std::string kept = network::Lines().front().stations.front().readingJ;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string db = dir.filePath("Velkaro.db").toStdString();
+        const std::string dic = dir.filePath("Velkaro.dic").toStdString();
+        if (c.dictionary) std::ofstream(dic, std::ios::binary) << *c.dictionary;
+        if (c.digest) std::ofstream(dic + ".sha256", std::ios::binary) << *c.digest;
+        const bool matches = c.dictionary == sample && c.digest == sampleDigest;
+        EXPECT_EQ(UsableNameDictionary(dic), matches ? dic : std::string());
+        const std::string refusal = NameDictionaryRefusal(db).ToUtf8();
+        if (c.reason) {
+            EXPECT_NE(refusal.find(dic), std::string::npos) << refusal;
+            EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+        } else {
+            EXPECT_EQ(refusal, "");
+        }
+        ReadingBeside beside(db);
+        const std::string read = JapaneseReading(stop);
+        if (matches) EXPECT_EQ(read, kept);
+        else EXPECT_NE(read, kept) << "read as MeCab's own dictionary reads it";
+    }
+}
+
 TEST(NameReadings, ADictionaryMecabCannotReadIsNamedInTheError) {
     QTemporaryDir dir;
     const std::string db = dir.filePath("Velkaro.db").toStdString();
     const std::string dic = dir.filePath("Velkaro.dic").toStdString();
     std::ofstream(dic) << "no dictionary";
+    WriteDigestOf(dic, dic + ".sha256"); // it matches: MeCab is given it
     ReadingBeside beside(db);
     try {
         beside.Start();

@@ -200,8 +200,36 @@ TEST_F(PhotoStripTest, AReplaceThatFailsKeepsTheOldPhoto) {
     });
     form->P01Click(form->P01);
     EXPECT_EQ(QImage(dst).pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(QDir(Q(folder)).entryList(QDir::Files), QStringList{"b.png"}); // no copy left beside it
+    EXPECT_EQ(QDir(Q(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"b.png"}); // no copy left beside it
     EXPECT_EQ(Listed(), std::vector<std::string>{"b.png"});
+}
+
+// What a crash during a copy may have left beside a photo (a copy under a
+// name of its own, or a file named like the photo with ".part") neither
+// blocks adding that photo again nor is touched: the latter may be the user's.
+TEST_F(PhotoStripTest, FilesLeftBesideAPhotoNeitherBlockAddingItAgainNorAreTouched) {
+    AnsiString folder = StationFolder("A", "S1");
+    const QString dir = Q(folder);
+    Picture(dir, "b.png", Qt::red);
+    const std::vector<std::pair<QString, QByteArray>> beside = {{"b.png.part", "the user's own notes"},
+                                                                {".copy-Xq3Zk9", "half a copy"}};
+    for (const auto& [name, bytes] : beside) {
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    form->ShowStationPhotos(folder);
+    Choose({Picture(root + "/other", "b.png", Qt::black)});
+    form->P01Click(form->P01);
+    EXPECT_EQ(QImage(dir + "/b.png").pixelColor(5, 5), QColor(Qt::black));
+    for (const auto& [name, bytes] : beside) {
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(f.readAll(), bytes) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 3); // no copy of its own left
+    EXPECT_EQ(Listed(), std::vector<std::string>{"b.png"});
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PhotoStripTest, AddingAPhotoFromTheFolderItselfKeepsIt) {

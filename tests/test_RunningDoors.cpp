@@ -3,6 +3,7 @@
 
 #include "ClearPanel.h"
 #include "Image.h"
+#include "ImageList.h"
 #include "PictureButton.h"
 
 namespace {
@@ -98,6 +99,40 @@ TEST_F(RunningDoorsTest, EmptyOffsetsKeepTheTimerTicking) {
     Scheduler::Advance(3000);
     EXPECT_TRUE(form->Door02t->Enabled());
     EXPECT_EQ(form->DoorStep2, 20);
+}
+
+// Only stopping trains have doors: a passing train, even of a type without
+// door frames, leaves the door frames and the overlay of its track as they were.
+TEST_F(RunningDoorsTest, APassingTrainLeavesTheDoorsAlone) {
+    QImage picture(500, 58, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 90, 90));
+    running_fixture::WriteBmp(appDir + "/Train/P1.dat", picture); // no door frames
+    db.Train({{"ROSEN_J", "PASS"}, {"IMAGE", "P1"}, {"TYPE", "Express"}, {"SOUND", "S1"}, {"ZAHYO", "30"}});
+    for (int n : {2, 4}) {
+        SCOPED_TRACE("track " + std::to_string(n));
+        ArriveAndStop(n);
+        Scheduler::Advance(1500); // the doors stand open
+        TClearPanel* door = form->Track(n).Door;
+        TImageList* frames = form->Track(n).DoorFrames;
+        const int left = door->Left(), width = door->Width();
+        const QImage shown = form->Track(n).DoorSurface->Bitmap();
+        std::vector<QImage> before;
+        for (int i = 0; i < frames->Count(); ++i) before.push_back(frames->Get(i));
+        ASSERT_EQ(before.size(), 11u);
+
+        UseTrainTypes(n, "PASS");
+        SetPassing(n, {"10:00"});
+        Tick(10, 0, 0);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        ASSERT_EQ(form->Track(n).Train->Width(), 500); // the passing train is on its way
+        std::vector<QImage> after;
+        for (int i = 0; i < frames->Count(); ++i) after.push_back(frames->Get(i));
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(door->Left(), left);
+        EXPECT_EQ(door->Width(), width);
+        EXPECT_TRUE(form->Track(n).DoorSurface->Bitmap() == shown);
+        SetPassing(n, {});
+    }
 }
 
 TEST_F(RunningDoorsTest, LoadDuringTheStayShowsTrainsStanding) {

@@ -180,20 +180,40 @@ TEST_F(StationLoaderTest, StationTheLineDoesNotHaveShowsTheLinesFirstStation) {
 }
 
 // A loop line passes the station twice: of its two rows on the current line,
-// the list shows the last one selected.
+// the list shows the last one selected, wherever the first one stands.
 TEST_F(StationLoaderTest, StationTwiceOnTheCurrentLineSelectsItsLastRow) {
     db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅一"}});
     db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅二"}, {"EKI_E", "first pass"}});
     db.Station({{"ROSEN_J", "青線"}, {"EKI_J", "駅二"}});
     db.Station({{"ROSEN_J", "環状線"}, {"EKI_J", "駅二"}, {"EKI_E", "second pass"}});
     db.Station({{"ROSEN_J", "緑線"}, {"EKI_J", "駅二"}});
+    db.Station({{"ROSEN_J", "青線"}, {"EKI_J", "駅三"}});
+    db.Station({{"ROSEN_J", "赤線"}, {"EKI_J", "駅三"}, {"EKI_E", "first pass"}});
+    db.Station({{"ROSEN_J", "赤線"}, {"EKI_J", "駅三"}, {"EKI_E", "second pass"}});
     OpenForms();
-    Load("環状線", "駅二");
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(TransferRows(), (std::vector<std::string>{"環状線,駅二,(環状線ホーム)", "青線,駅二,(青線ホーム)",
-                                                        "環状線,駅二,(環状線ホーム)", "緑線,駅二,(緑線ホーム)"}));
-    EXPECT_EQ(form->MultiColComboBox1->ItemIndex(), 2);
+    struct Case {
+        const char* line;
+        const char* station;
+        std::vector<std::string> rows;
+        int selected;
+    };
+    const Case cases[] = {
+        {"環状線",
+         "駅二",
+         {"環状線,駅二,(環状線ホーム)", "青線,駅二,(青線ホーム)", "環状線,駅二,(環状線ホーム)",
+          "緑線,駅二,(緑線ホーム)"},
+         2},
+        {"赤線", "駅三", {"青線,駅三,(青線ホーム)", "赤線,駅三,(赤線ホーム)", "赤線,駅三,(赤線ホーム)"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        Load(c.line, c.station);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(TransferRows(), c.rows);
+        EXPECT_EQ(form->MultiColComboBox1->ItemIndex(), c.selected);
+    }
     // A step down the closed list goes on from there: to the green line.
+    Load("環状線", "駅二");
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(form->MultiColComboBox1->Widget(), &down);
     ASSERT_TRUE(errors.empty()) << errors.front();

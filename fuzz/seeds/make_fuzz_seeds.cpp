@@ -134,6 +134,19 @@ void soundSeeds(const fs::path& root) {
     c.Add(wav(chime, 44100, 2, 16, 200));
     c.Add(wav(chime, 11025, 2, 8, 100));
     c.Add(wav(chime, art::kSoundRate, 1, 16, 0));
+    // The loader's second form: no RIFF header, "WAVE" and then the chunks.
+    c.Add(wav(chime, art::kSoundRate, 1, 16, 200).substr(8));
+    // Chunk sizes that claim about 4 GB, in both forms (the second one 42 bytes).
+    std::string riff = wav(chime, art::kSoundRate, 1, 16, 50);
+    riff.replace(4, 4, "\xf0\xff\xff\xff");
+    riff.replace(40, 4, "\xf0\xff\xff\xff");
+    c.Add(riff);
+    std::string wave = wav(chime, art::kSoundRate, 1, 16, 3).substr(8);
+    wave.replace(32, 4, "\xf0\xff\xff\xff");
+    c.Add(wave);
+    std::string fmt = wav(chime, art::kSoundRate, 1, 16, 50).substr(8);
+    fmt.replace(8, 4, "\xf0\xff\xff\xff"); // the fmt chunk's size
+    c.Add(fmt);
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 
 #include <mecab.h>
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -63,11 +67,54 @@ std::string TempBeside(const fs::path& target, const char* suffix) {
     return pattern;
 }
 
+// Runs the dictionary compiler with its progress bars and notes going to a
+// file of their own; they are shown only when it fails.
+int Quietly(int (*run)(int, char**), int argc, char** argv) {
+    std::FILE* said = std::tmpfile();
+    if (!said) return run(argc, argv);
+    std::cout.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int out = dup(1), err = dup(2);
+    dup2(fileno(said), 1);
+    dup2(fileno(said), 2);
+    const int result = run(argc, argv);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(out, 1);
+    dup2(err, 2);
+    close(out);
+    close(err);
+    if (result != 0) {
+        std::rewind(said);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, said)) > 0;) std::fwrite(buf, 1, n, stderr);
+    }
+    std::fclose(said);
+    return result;
+}
+
+// The digest beside the dictionary, as sha256sum writes it: the program
+// loads only a dictionary that matches it.
+void WriteDigest(const fs::path& dictionary, const fs::path& digest) {
+    QFile in(QString::fromStdString(dictionary.string()));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!in.open(QIODevice::ReadOnly) || !hash.addData(&in))
+        throw std::runtime_error("cannot read " + dictionary.string());
+    std::ofstream out(digest, std::ios::binary | std::ios::trunc);
+    out << hash.result().toHex().toStdString() << "  " << dictionary.filename().string() << "\n";
+    if (!out.flush()) throw std::runtime_error("cannot write " + digest.string());
+}
+
 } // namespace
 
 std::string NameDictionaryPath(const std::string& dbPath) {
     return fs::path(dbPath).replace_extension(".dic").string();
 }
+
+std::string NameDictionaryDigestPath(const std::string& dbPath) { return NameDictionaryPath(dbPath) + ".sha256"; }
 
 void WriteNameDictionary(const std::string& dbPath) {
     if (!fs::exists(fs::path(kSystemDictionary) / "sys.dic"))
@@ -88,10 +135,11 @@ void WriteNameDictionary(const std::string& dbPath) {
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         std::fflush(stdout);
-        if (mecab_dict_index(int(args.size()), argv.data()) != 0)
+        if (Quietly(mecab_dict_index, int(args.size()), argv.data()) != 0)
             throw std::runtime_error("MeCab cannot compile " + target.string());
         fs::remove(csv);
         fs::rename(compiled, target);
+        WriteDigest(target, NameDictionaryDigestPath(dbPath));
     } catch (...) {
         std::error_code ec;
         fs::remove(csv, ec);

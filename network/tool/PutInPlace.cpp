@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -43,22 +44,29 @@ void Write(const QString& path, const Manifest& m) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The made file reaches the disk before it is renamed over the target, so
+// that after a power cut the target is the old file or the whole new one.
 void Install(const MadeFile& f) {
     QDir().mkpath(QFileInfo(f.target).path());
+    QFile made(f.made);
+    if (!made.open(QIODevice::ReadOnly) || ::fsync(made.handle()) != 0)
+        throw std::runtime_error("cannot write " + f.target.toStdString());
+    made.close();
     if (std::rename(QFile::encodeName(f.made).constData(), QFile::encodeName(f.target).constData()) != 0)
         throw std::runtime_error("cannot write " + f.target.toStdString());
 }
 
 } // namespace
 
-std::vector<std::string> PutInPlace(const std::vector<MadeFile>& files, const QString& manifest, bool replaceAll) {
-    const QDir base = QFileInfo(manifest).dir();
+Placed PutInPlace(const std::vector<MadeFile>& files, const QString& manifest, bool replaceAll) {
+    // Absolute on both sides: a relative target would be recorded as given.
+    const QDir base(QFileInfo(manifest).absolutePath());
     const Manifest before = Read(manifest);
     Manifest after;
-    std::vector<std::string> kept;
+    Placed placed;
     try {
         for (const MadeFile& f : files) {
-            const QString name = base.relativeFilePath(f.target);
+            const QString name = base.relativeFilePath(QFileInfo(f.target).absoluteFilePath());
             const std::optional<QByteArray> made = HashOf(f.made);
             if (!made) throw std::runtime_error("cannot read " + f.made.toStdString());
             const std::optional<QByteArray> now = HashOf(f.target);
@@ -66,10 +74,13 @@ std::vector<std::string> PutInPlace(const std::vector<MadeFile>& files, const QS
             const bool present = QFileInfo(f.target).exists() || QFileInfo(f.target).isSymLink();
             const bool ours = !present || now == made || (now && recorded != before.end() && *now == recorded->second);
             if (replaceAll || ours) {
-                if (now != made) Install(f);
+                if (now != made) {
+                    Install(f);
+                    placed.written.push_back(name.toStdString());
+                }
                 after[name] = *made;
             } else {
-                kept.push_back(name.toStdString());
+                placed.kept.push_back(name.toStdString());
                 if (recorded != before.end()) after[name] = recorded->second;
             }
         }
@@ -80,5 +91,5 @@ std::vector<std::string> PutInPlace(const std::vector<MadeFile>& files, const QS
         throw;
     }
     Write(manifest, after);
-    return kept;
+    return placed;
 }

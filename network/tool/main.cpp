@@ -5,13 +5,13 @@
 #include "Art.h"
 #include "NameDictionary.h"
 #include "PutInPlace.h"
+#include "ScratchFolders.h"
 #include "StationDatabase.h"
 #include "ToolMain.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <stdexcept>
@@ -19,35 +19,38 @@
 
 namespace {
 
-// A scratch folder in `dir`, so that its files can be renamed into place.
-QTemporaryDir StageIn(const QString& dir) {
-    if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create " + dir.toStdString());
-    QTemporaryDir stage(dir + "/.make_network-XXXXXX");
-    if (!stage.isValid()) throw std::runtime_error("cannot create a folder in " + dir.toStdString());
-    return stage;
-}
-
 void WriteSampleNetwork(const QString& programDir, const QString& dbPath, bool replaceAll) {
-    QTemporaryDir art = StageIn(programDir);
-    QTemporaryDir db = StageIn(QFileInfo(dbPath).absolutePath());
+    const QString dbDir = QFileInfo(dbPath).absolutePath();
+    ScratchFolders scratch({programDir, dbDir});
+    const QDir art(scratch.Make(programDir));
+    const QDir db(scratch.Make(dbDir));
     WriteArt(art.path().toStdString());
     const std::string madeDb = db.filePath("Velkaro.db").toStdString();
     network::WriteStationDatabase(madeDb);
     WriteNameDictionary(madeDb);
 
-    std::vector<MadeFile> files{{db.filePath("Velkaro.db"), dbPath},
-                                {QString::fromStdString(NameDictionaryPath(madeDb)),
-                                 QString::fromStdString(NameDictionaryPath(dbPath.toStdString()))}};
+    const std::string target = dbPath.toStdString();
+    std::vector<MadeFile> files{
+        {db.filePath("Velkaro.db"), dbPath},
+        {QString::fromStdString(NameDictionaryPath(madeDb)), QString::fromStdString(NameDictionaryPath(target))},
+        {QString::fromStdString(NameDictionaryDigestPath(madeDb)),
+         QString::fromStdString(NameDictionaryDigestPath(target))}};
     QDirIterator it(art.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString made = it.next();
-        files.push_back({made, programDir + "/" + QDir(art.path()).relativeFilePath(made)});
+        files.push_back({made, programDir + "/" + art.relativeFilePath(made)});
     }
-    for (const std::string& name : PutInPlace(files, programDir + "/SampleNetwork.sha256", replaceAll))
-        std::fprintf(stderr,
-                     "make_network: kept %s, changed since the tool wrote it (delete it, or run with "
-                     "--replace, to get the sample back)\n",
-                     name.c_str());
+    const Placed placed = PutInPlace(files, programDir + "/SampleNetwork.sha256", replaceAll);
+    const QByteArray where = QFile::encodeName(QDir::toNativeSeparators(programDir));
+    if (placed.written.empty())
+        std::printf("make_network: the sample network in %s is up to date\n", where.constData());
+    else
+        std::printf("make_network: wrote %zu of the sample network's %zu files in %s\n", placed.written.size(),
+                    files.size(), where.constData());
+    for (const std::string& name : placed.kept)
+        std::printf("make_network: kept %s, changed since the tool wrote it (delete it, or run with --replace, to "
+                    "get the sample back)\n",
+                    name.c_str());
 }
 
 } // namespace

@@ -25,12 +25,10 @@ size_t badUtf8Length(std::string_view in) {
     return n;
 }
 
-bool isCp932Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-
 // Bytes of the bad CP932 character at the start of in: a lead byte with a
 // trail byte is one unassigned character; any other bad byte stands alone.
 size_t badCp932Length(std::string_view in) {
-    return CharLength(in, 0) == 2 && isCp932Trail(static_cast<unsigned char>(in[1])) ? 2 : 1;
+    return CharLength(in, 0) == 2 && IsTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
 }
 
 // Converts with iconv; each character the target cannot hold (or the source
@@ -84,6 +82,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
 }
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 AnsiString AnsiString::FromUtf8(std::string_view utf8) { return AnsiString(Utf8ToCp932(utf8)); }
 AnsiString AnsiString::FromQString(const QString& q) { return FromUtf8(q.toStdString()); }

@@ -71,6 +71,8 @@ AnsiString IntToStr(long long v);
 AnsiString TwoDigits(int v);
 // Lead byte of a CP932 double-byte character.
 bool IsLeadByte(unsigned char c);
+// A byte that can follow a lead byte in a CP932 double-byte character.
+bool IsTrailByte(unsigned char c);
 // Bytes of the character that starts at s[i]: 2 for a lead byte with a byte
 // after it (whatever that byte is), else 1, a lead byte at the end included.
 inline size_t CharLength(std::string_view s, size_t i) {

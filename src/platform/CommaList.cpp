@@ -15,9 +15,10 @@ std::vector<AnsiString> SplitCommaList(const AnsiString& line) {
     auto skipBlanks = [&] {
         while (i < n && isBlank(static_cast<unsigned char>(s[i]))) ++i;
     };
-    // Takes the whole character at i, so a trail byte is never taken for a separator.
+    // Takes the whole character at i, so a trail byte is never taken for a
+    // separator; a lead byte before a byte that cannot trail it stands alone.
     auto takeChar = [&](std::string& item) {
-        const size_t len = CharLength(s, i);
+        const size_t len = CharLength(s, i) == 2 && IsTrailByte(static_cast<unsigned char>(s[i + 1])) ? 2 : 1;
         item.append(s.substr(i, len));
         i += len;
     };
@@ -35,11 +36,6 @@ std::vector<AnsiString> SplitCommaList(const AnsiString& line) {
                     }
                     ++i;
                     break;
-                }
-                // A quote is never a trail byte: the byte before one is a character of its own.
-                if (i + 1 < n && s[i + 1] == '"') {
-                    item += s[i++];
-                    continue;
                 }
                 takeChar(item);
             }

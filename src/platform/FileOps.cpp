@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 int systemRename(const char* from, const char* to) { return std::rename(from, to); }
@@ -20,15 +22,21 @@ bool CopyFileReplacing(const AnsiString& from, const AnsiString& to) {
     QString dst = QString::fromStdString(LocalPath(to));
     if (!QFileInfo(src).isFile()) return false;
     if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
-    // Copy beside the target first so that a failed copy leaves the old file whole.
-    QString tmp = dst + QStringLiteral(".part");
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp)) return false;
+    // The copy is made beside the target under a name of its own, so that a
+    // failed copy leaves the old file whole and no other file is touched.
+    QFile in(src);
+    QTemporaryFile copy(QFileInfo(dst).dir().filePath(QStringLiteral(".copy-XXXXXX")));
+    if (!in.open(QIODevice::ReadOnly) || !copy.open()) return false;
+    const QByteArray copyName = QFile::encodeName(copy.fileName());
+    char buf[64 * 1024];
+    for (qint64 n; (n = in.read(buf, sizeof buf)) != 0;)
+        if (n < 0 || copy.write(buf, n) != n) return false;
+    // It reaches the disk before it takes the name, so that after a power cut
+    // the target is the old file or the whole new one.
+    if (!copy.setPermissions(in.permissions()) || !copy.flush() || ::fsync(copy.handle()) != 0) return false;
     // rename(2) puts the copy over the old file in one step.
-    if (renameCall(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
-        QFile::remove(tmp);
-        return false;
-    }
+    if (renameCall(copyName.constData(), QFile::encodeName(dst).constData()) != 0) return false;
+    copy.setAutoRemove(false);
     return true;
 }
 

@@ -5,8 +5,9 @@
 #include "AnsiString.h"
 
 // Copies a file, replacing one of the same name; false on failure. The copy
-// is made beside the target and renamed over it, so a failure at any step
-// leaves the old file whole.
+// is made beside the target under a name of its own (".copy-" and six
+// characters), synced and renamed over it, so a failure at any step leaves
+// the old file whole.
 bool CopyFileReplacing(const AnsiString& from, const AnsiString& to);
 // Tests stand in for rename(2) to make the last step fail; nullptr restores it.
 using RenameCall = int (*)(const char* from, const char* to);

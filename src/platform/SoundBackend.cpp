@@ -25,12 +25,20 @@ void writeLe32(unsigned char* p, std::uint32_t v) {
 // A RIFF chunk never holds more than the rest of the file: the WAV loader
 // allocates what a chunk header claims, so a damaged header claiming 4 GB
 // would cost 4 GB. Sizes past the end are cut to what the file holds, which
-// is what the loader reads of such a file anyway.
+// is what the loader reads of such a file anyway. The loader takes both of
+// its forms: "RIFF", size, "WAVE" and the chunks, or "WAVE" and the chunks.
 void clampRiffChunks(std::vector<unsigned char>& file) {
     const std::size_t n = file.size();
-    if (n < 12 || std::memcmp(file.data(), "RIFF", 4) != 0) return;
-    writeLe32(file.data() + 4, std::min<std::uint64_t>(readLe32(file.data() + 4), n - 8));
-    for (std::size_t at = 12; at + 8 <= n;) {
+    std::size_t first = 0; // where the chunks start
+    if (n >= 12 && std::memcmp(file.data(), "RIFF", 4) == 0) {
+        writeLe32(file.data() + 4, std::min<std::uint64_t>(readLe32(file.data() + 4), n - 8));
+        first = 12;
+    } else if (n >= 4 && std::memcmp(file.data(), "WAVE", 4) == 0) {
+        first = 4;
+    } else {
+        return;
+    }
+    for (std::size_t at = first; at + 8 <= n;) {
         const std::uint64_t room = n - at - 8;
         const std::uint64_t size = std::min<std::uint64_t>(readLe32(file.data() + at + 4), room);
         writeLe32(file.data() + at + 4, static_cast<std::uint32_t>(size));

@@ -1,5 +1,6 @@
 #include "SpeechReading.h"
 #include "Exception.h"
+#include "NameDictionaryCheck.h"
 
 #include <mecab.h>
 
@@ -112,7 +113,7 @@ void appendUnread(std::string& out, std::string_view surface) {
 std::string NamesDictionaryBeside(const std::string& databasePath) {
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(databasePath).replace_extension(".dic");
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+    return std::filesystem::is_regular_file(path, ec) ? UsableNameDictionary(path.string()) : std::string();
 }
 
 void StartJapaneseReading(const std::string& namesDictionary) {

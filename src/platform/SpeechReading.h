@@ -11,7 +11,8 @@
 #include <string>
 
 // The names' dictionary beside a database (Velkaro.db: Velkaro.dic), or empty
-// when none lies there. Chosen on the main thread and handed to the reader.
+// when none lies there or it does not match its digest. Chosen on the main
+// thread and handed to the reader.
 std::string NamesDictionaryBeside(const std::string& databasePath);
 
 // Loads MeCab's dictionaries with the names' dictionary at that path (empty:

@@ -6,7 +6,9 @@
 #include "Exception.h"
 #include "IniFile.h"
 #include "LocalTime.h"
+#include "NameDictionaryCheck.h"
 #include "Paths.h"
+#include "Query.h"
 #include "TickRun.h"
 #include "TrackView.h"
 #include "VoiceWindow1.h"
@@ -130,6 +132,15 @@ void TMainForm1::FormShow(TObject* Sender) {
     ReadSavedStation(ini);
     // Loads the saved station.
     Button0Click(Sender);
+    TellOfARefusedNameDictionary();
+}
+
+// A names' dictionary that does not match its digest was left aside (the
+// names are read as without one): said once, with the station running.
+void TMainForm1::TellOfARefusedNameDictionary() {
+    if (!S02->Enabled()) return; // no speech at all
+    const AnsiString refusal = NameDictionaryRefusal(TQuery::DatabasePath());
+    if (!refusal.IsEmpty()) ShowMessageBox(refusal, Application ? Application->Title() : AnsiString());
 }
 
 // The voice window with its four speech controls; the list of installed

@@ -239,6 +239,7 @@ private:
     void GoWithoutSpeech();
     void OpenStationQuery();
     void ReadSavedStation(const TIniFile& ini);
+    void TellOfARefusedNameDictionary();
 
     void StartUpHintsAndClocks();
     void CloseSoundsAndMotion();
