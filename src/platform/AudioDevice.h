@@ -1,6 +1,6 @@
 // The one SDL audio device and mixer shared by the sound players and the
 // speech controls: channels 0..7 belong to the players, 8..11 to speech.
-// Opened on first use, always in the same output format (OutputFormat). After half a minute
+// Opened on first use, always in the same output format. After half a minute
 // in which no channel plays it is let go (its thread ends), and the next
 // sound opens it again. Opening and closing run on a thread of their own, so
 // that a slow sound server never holds up the main thread; a sound asked for
