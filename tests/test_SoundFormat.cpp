@@ -41,34 +41,7 @@ long long bytesRead() {
     return -1;
 }
 
-// A WAV head and `frames` frames of silence.
-void writeWavFormat(const QString& path, int rate, int channels, int bits, int frames) {
-    QByteArray data;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) data.append(char(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint16_t v) {
-        data.append(char(v));
-        data.append(char(v >> 8));
-    };
-    const std::uint32_t bytes = std::uint32_t(frames * channels * bits / 8);
-    data.append("RIFF");
-    put32(36 + bytes);
-    data.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(std::uint16_t(channels));
-    put32(std::uint32_t(rate));
-    put32(std::uint32_t(rate * channels * bits / 8));
-    put16(std::uint16_t(channels * bits / 8));
-    put16(std::uint16_t(bits));
-    data.append("data");
-    put32(bytes);
-    data.append(QByteArray(int(bytes), bits == 8 ? char(0x80) : char(0)));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
+std::int16_t silence(std::uint32_t) { return 0; }
 
 struct FolderCase {
     const char* what;
@@ -90,7 +63,7 @@ TEST(SoundFormat, TheFormatTheFilesOfAFolderShare) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        writeWavFormat(dir.filePath("notes.txt"), 8000, 2, 8, 10); // not a WAV by its name
+        writePcmWav(dir.filePath("notes.txt"), 8000, 2, 8, 10, silence); // not a WAV by its name
         for (std::size_t i = 0; i < c.files.size(); ++i) {
             const QString path = dir.filePath(QString("s%1.wav").arg(i));
             if (c.files[i].empty()) {
@@ -98,7 +71,7 @@ TEST(SoundFormat, TheFormatTheFilesOfAFolderShare) {
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                 f.write("RIFF....WAVEjunk");
             } else {
-                writeWavFormat(path, c.files[i][0], c.files[i][1], c.files[i][2], 20000);
+                writePcmWav(path, c.files[i][0], c.files[i][1], c.files[i][2], 20000, silence);
             }
         }
         const std::optional<AudioDevice::Format> shared = SharedWavFormat(dir.path().toStdString());
