@@ -5,7 +5,9 @@
 #   bench/measure_memory.sh [BUILD_DIR]
 #
 # Prints, after each of MINUTES (default "1 5 15 60") minutes of running:
-#   VmRSS, RssAnon and RssFile (/proc/PID/status) and PSS (smaps_rollup), in MB.
+#   VmRSS, RssAnon and RssFile (/proc/PID/status) and PSS (smaps_rollup), in MB;
+#   own: the program's own memory, its anonymous pages shared proportionally
+#   (Pss_Anon), without the clean file pages the system can drop by itself.
 # FOUR=1 gives the four tracks the timetable of track 1, as measure_cpu.sh
 # does, so that four trains come in together.
 set -eu
@@ -53,5 +55,6 @@ for m in $MINUTES; do
         sleep 1
     done
     echo "after ${m} min: VmRSS $(mb VmRSS /proc/$PROG_PID/status) MB, PSS $(mb Pss /proc/$PROG_PID/smaps_rollup) MB," \
-        "anon $(mb RssAnon /proc/$PROG_PID/status) MB, file $(mb RssFile /proc/$PROG_PID/status) MB"
+        "anon $(mb RssAnon /proc/$PROG_PID/status) MB, file $(mb RssFile /proc/$PROG_PID/status) MB," \
+        "own $(mb Pss_Anon /proc/$PROG_PID/smaps_rollup) MB"
 done

@@ -52,18 +52,18 @@ protected:
     QTemporaryDir dir;
 };
 
-// A sound is kept in the device's format; what it counts is what the heap
-// gives it, not a fraction of it.
-TEST_F(MemoryBudgetTest, ASoundCountsTheBytesItHoldsInTheDevicesFormat) {
+// A sound is kept as stored when the mixer runs at its format; what it
+// counts is what the heap gives it, not a fraction of it.
+TEST_F(MemoryBudgetTest, ASoundCountsTheBytesItHoldsAsStored) {
     LoadSound(VELKARO_BIN_DIR "/Sound/open1.wav"); // the device is open from here on
     CacheBudget::Reset();
     const std::size_t heapBefore = heapInUse();
     LoadSound(kSound);
     const std::size_t counted = CacheBudget::Used();
     const std::size_t held = heapInUse() - heapBefore;
-    // 22050 Hz mono 16-bit file, 44100 Hz stereo 16-bit device: four times the file's samples.
-    EXPECT_GT(counted, 4 * (463094 - 44));
-    EXPECT_LT(counted, 4 * 463094 + 4096);
+    // A 22,050 Hz mono 16-bit file, as every sound of the sample network: the mixer runs at its format.
+    EXPECT_GT(counted, 463094 - 44);
+    EXPECT_LT(counted, 463094 + 4096);
     EXPECT_LT(held, counted + counted / 10) << "counted " << counted << " of " << held << " bytes held";
 }
 

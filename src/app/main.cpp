@@ -6,11 +6,9 @@
 
 #include "ErrorDialog.h"
 #include "Exception.h"
-#include "HeapTuning.h"
 #include "WindowSystem.h"
 
 int main(int argc, char** argv) {
-    TuneHeap();
     TWindowSystem windows(argc, argv);
     TApplication app;
     try {

@@ -1,6 +1,8 @@
 #include "AudioDevice.h"
 #include "BackEndThreads.h"
+#include "Paths.h"
 #include "Scheduler.h"
+#include "SoundBackend.h"
 #include "WorkerQueue.h"
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,31 @@ namespace {
 enum class State { Closed, Opening, Open, Closing };
 State state = State::Closed;
 
-const Format kFormat{44100, MIX_DEFAULT_FORMAT, 2};
+// The mixer's format when the program's sounds share none (see OutputFormat).
+const Format kStandardFormat{44100, MIX_DEFAULT_FORMAT, 2};
+// Speech comes at this rate: the mixer never runs below it.
+constexpr int kSpeechRate = 22050;
+
+Format chooseFormat() {
+    // The program's sounds live in the Sound folder beside it.
+    const std::optional<Format> shared = SharedWavFormat(LocalPath(ProgramDir() + "/Sound"));
+    if (!shared || shared->frequency < kSpeechRate || shared->channels < 1 || shared->channels > 2)
+        return kStandardFormat;
+    return Format{shared->frequency, MIX_DEFAULT_FORMAT, shared->channels};
+}
+
+// Chosen once, before the device first opens and before any sound is made for it.
+const Format& format() {
+    static const Format chosen = chooseFormat();
+    return chosen;
+}
+
+// Samples per mix: about 23 ms, as 1024 at 44,100 Hz.
+int mixSamples(int frequency) {
+    int samples = 256;
+    while (samples < 4096 && 2 * samples * 44100 <= 1024 * frequency) samples *= 2;
+    return samples;
+}
 
 // Silence this long lets the device go, so that its thread and the sound
 // server rest between trains.
@@ -79,7 +106,7 @@ void offMainThread(std::function<std::string()> work, void (*done)(const std::st
 }
 
 // Device's thread: opens SDL audio and the mixer; the reason when it cannot.
-std::string openDevice(bool fail) {
+std::string openDevice(bool fail, Format f) {
     {
         std::unique_lock<std::mutex> lock(holdMutex);
         ++held;
@@ -88,7 +115,7 @@ std::string openDevice(bool fail) {
     }
     if (fail) return "the device is busy";
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudioDevice(kFormat.frequency, kFormat.format, kFormat.channels, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(f.frequency, f.format, f.channels, mixSamples(f.frequency), nullptr, 0) != 0) {
         std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO); // the next try may find another driver
         return why;
@@ -200,7 +227,7 @@ void startOpening() {
     state = State::Opening;
     const bool fail = openingsToFail > 0;
     if (fail) --openingsToFail;
-    offMainThread([fail] { return openDevice(fail); }, opened);
+    offMainThread([fail, f = format()] { return openDevice(fail, f); }, opened);
 }
 
 } // namespace
@@ -221,7 +248,7 @@ Status Open() {
     return state == State::Open ? Status::Open : Status::Unavailable;
 }
 
-Format OutputFormat() { return kFormat; }
+Format OutputFormat() { return format(); }
 
 Mix_Chunk* LoadWav(SDL_RWops* src) {
     SDL_AudioSpec spec;
@@ -229,8 +256,9 @@ Mix_Chunk* LoadWav(SDL_RWops* src) {
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(src, 0, &spec, &sound, &length)) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat.format,
-                          static_cast<Uint8>(kFormat.channels), kFormat.frequency) < 0 ||
+    const Format& to = format();
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, to.format, static_cast<Uint8>(to.channels),
+                          to.frequency) < 0 ||
         length > INT32_MAX) {
         SDL_FreeWAV(sound);
         return nullptr;

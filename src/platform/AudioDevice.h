@@ -35,7 +35,11 @@ enum class Status {
 // Opens the device unless it is open or opening (main thread).
 Status Open();
 
-// The output format of the device, the same at every opening.
+// The output format of the mixer, the same at every opening: the rate and
+// channels that the WAV files of the program's Sound folder share, so that
+// they play as stored (SDL converts the mix to what the device takes), where
+// they share one of 1 or 2 channels at no less than speech's 22,050 Hz; else
+// 44,100 Hz stereo. 16-bit samples either way. Chosen at the first call.
 struct Format {
     int frequency = 0;
     unsigned short format = 0; // SDL_AudioFormat

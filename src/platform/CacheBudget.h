@@ -10,8 +10,9 @@
 
 namespace CacheBudget {
 
-// Most of the sounds and speech of a busy station in the device's format,
-// with its pictures, so that a running station stays within 90 MB resident.
+// Every sound of a busy station as stored (the mixer runs at their format),
+// with its speech and pictures, so that a running station stays within 90 MB
+// resident.
 constexpr std::size_t kStandardLimit = 16u << 20;
 
 std::size_t Limit();

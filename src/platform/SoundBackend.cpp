@@ -7,9 +7,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <memory>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -150,3 +152,33 @@ SoundBackend* InstallSoundBackend(SoundBackend* backend) {
 }
 
 SoundBackend& CurrentSoundBackend() { return backends.Current(); }
+
+std::optional<AudioDevice::Format> SharedWavFormat(const std::string& utf8Folder) {
+    namespace fs = std::filesystem;
+    std::optional<AudioDevice::Format> shared;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(utf8Folder), error)) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext != ".wav" || !entry.is_regular_file(error)) continue;
+        // The head of the file is enough: its chunks are cut to what was read.
+        std::vector<unsigned char> head(4096);
+        SDL_RWops* file = SDL_RWFromFile(entry.path().c_str(), "rb");
+        if (!file) return std::nullopt;
+        head.resize(SDL_RWread(file, head.data(), 1, head.size()));
+        SDL_RWclose(file);
+        clampRiffChunks(head);
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        SDL_RWops* memory = SDL_RWFromConstMem(head.data(), static_cast<int>(head.size()));
+        const bool read = memory && SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length);
+        if (!read) return std::nullopt;
+        SDL_FreeWAV(samples);
+        const AudioDevice::Format format{spec.freq, spec.format, spec.channels};
+        if (shared && (shared->frequency != format.frequency || shared->channels != format.channels))
+            return std::nullopt;
+        shared = format;
+    }
+    return error ? std::nullopt : shared;
+}

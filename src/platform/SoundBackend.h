@@ -13,6 +13,9 @@
 //   ReportSoundEnd(channel) from any thread.
 #pragma once
 
+#include "AudioDevice.h"
+
+#include <optional>
 #include <string>
 
 class SoundBackend {
@@ -32,3 +35,8 @@ SoundBackend& CurrentSoundBackend();
 // Hands the end of a channel's sound to the main thread, where the player
 // that owns the channel (if it still exists) fires its OnNotify.
 void ReportSoundEnd(int channel);
+
+// The rate and channels that every WAV file of the folder shares, read from
+// their heads; nothing when they do not share one, when one cannot be read or
+// when there is none.
+std::optional<AudioDevice::Format> SharedWavFormat(const std::string& utf8Folder);
