@@ -2,6 +2,7 @@
 // sample network's tool writes beside its database gives every name the
 // reading the network keeps for it, in every place of a text.
 #include "AnnouncementText.h"
+#include "DictionaryDigest.h"
 #include "Exception.h"
 #include "NameDictionaryCheck.h"
 #include "Network.h"
@@ -9,7 +10,6 @@
 #include "SpeechReading.h"
 #include "StationTable.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -164,14 +164,6 @@ TEST(NameReadings, ConnectionsDestinationsAndEveryNameAreReadAsKept) {
     }
 }
 
-// The digest beside a dictionary, as the network tool writes it.
-void WriteDigestOf(const std::string& dic, const std::string& digest) {
-    QFile in(QString::fromStdString(dic));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && hash.addData(&in));
-    std::ofstream(digest) << hash.result().toHex().toStdString() << "  Velkaro.dic\n";
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -222,6 +214,7 @@ TEST(NameReadings, OnlyADictionaryThatMatchesItsDigestIsLoaded) {
             EXPECT_EQ(refusal, "");
         }
         ReadingBeside beside(db);
+        beside.Start();
         const std::string read = JapaneseReading(stop);
         if (matches) EXPECT_EQ(read, kept);
         else EXPECT_NE(read, kept) << "read as MeCab's own dictionary reads it";
@@ -233,7 +226,7 @@ TEST(NameReadings, ADictionaryMecabCannotReadIsNamedInTheError) {
     const std::string db = dir.filePath("Velkaro.db").toStdString();
     const std::string dic = dir.filePath("Velkaro.dic").toStdString();
     std::ofstream(dic) << "no dictionary";
-    WriteDigestOf(dic, dic + ".sha256"); // it matches: MeCab is given it
+    ASSERT_TRUE(WriteDigestOf(dic, dic + ".sha256")); // it matches: MeCab is given it
     ReadingBeside beside(db);
     try {
         beside.Start();

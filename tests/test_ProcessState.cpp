@@ -8,6 +8,7 @@
 #include "BoundedCache.h"
 #include "CacheBudget.h"
 #include "Controls.h"
+#include "DictionaryDigest.h"
 #include "DirectSS.h"
 #include "Exception.h"
 #include "FrameFlush.h"
@@ -101,7 +102,9 @@ TEST(ProcessStateTest, CachesAndTheSoundDeviceStartAfresh) {
 // starting.
 TEST(ProcessStateTest, TheSoundDeviceAndTheSpeechStartAfresh) {
     QTemporaryDir dir;
-    std::ofstream(dir.filePath("Velkaro.dic").toStdString()) << "no dictionary";
+    const std::string dic = dir.filePath("Velkaro.dic").toStdString();
+    std::ofstream(dic) << "no dictionary";
+    ASSERT_TRUE(WriteDigestOf(dic, dic + ".sha256")); // handed to MeCab, which fails on it
     TQuery::SetDatabasePath(dir.filePath("Velkaro.db").toStdString());
     EXPECT_THROW(TDirectSS(), Exception);
 
