@@ -57,8 +57,12 @@ TEST(SpeechReading, KeptDictionariesCostLittleOfTheProgramsOwnMemory) {
     const long after = MemoryKb("Anonymous");
     for (const char* file : {"sys.dic", "matrix.bin", "char.bin", "unk.dic", "Velkaro.dic"})
         EXPECT_EQ(AnonymousKbIn(file), 0) << file;
+#ifndef __SANITIZE_ADDRESS__ // its shadow and its quarantine of freed blocks count as anonymous
     EXPECT_LT(loaded - before, 8 * 1024) << "kB to hold the dictionaries";
     EXPECT_LT(after - loaded, 512) << "kB more after reading every text five times again";
+#else
+    (void)before, (void)loaded, (void)after;
+#endif
     StopJapaneseReading();
 }
 
