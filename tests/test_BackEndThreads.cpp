@@ -3,6 +3,7 @@
 // sound device closes, and nothing they did reaches the main thread after.
 #include "MediaPlayerFixture.h"
 
+#include "BackEndThreads.h"
 #include "DirectSS.h"
 #include "MediaPlayer.h"
 #include "SpeechOutput.h"
@@ -14,6 +15,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <future>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,27 @@ TEST_F(MediaPlayerTest, AtQuitTheWorkersStopAndTheDeviceClosesWithNothingArrivin
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(spoken, 0) << "speech arrived after the quit";
     EXPECT_EQ(ends, 0) << "an end report arrived after the quit";
+}
+
+// A worker stuck in a call that never returns (the sound library waiting
+// for a bus that does not answer) does not keep the program from ending.
+TEST(BackEndThreadsDeathTest, AWorkerStuckAtTheQuitDoesNotKeepTheProgramAlive) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ASSERT_TRUE(BackEndThreads::Ready());
+            static WorkerQueue stuck;
+            std::promise<void> started;
+            stuck.Post([&started] {
+                started.set_value();
+                for (;;) pause();
+            });
+            started.get_future().wait();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+            std::_Exit(3); // not reached: the quit ends the program
+        },
+        ::testing::ExitedWithCode(0), "did not finish within 5 s");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QObject>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +18,8 @@ namespace {
 // Guards `receiver` against its deletion while a thread posts to it, and
 // orders what a thread wrote before posting before what the main thread
 // reads of it.
+constexpr std::chrono::seconds kQuitWait{5};
+
 std::mutex mutex;
 QObject* receiver = nullptr;
 int pending = 0; // posted, not yet run
@@ -43,7 +48,7 @@ bool Ready() {
     if (!app) return false;
     static QCoreApplication* hooked = nullptr;
     if (hooked != app) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, Stop);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, StopAtQuit);
         // An application that goes without a message loop stops them too.
         qAddPostRoutine(Stop);
         hooked = app;
@@ -72,6 +77,19 @@ void PostToMain(std::function<void()> fn) {
 void AtStop(void (*handler)()) {
     auto& handlers = stopHandlers();
     if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
+}
+
+void StopAtQuit() {
+    // A worker stuck inside a library call (the sound library waiting on a
+    // session bus that never answers) cannot be interrupted; the settings are
+    // written by then, so the program ends without it rather than hang.
+    if (!WorkerQueue::StopAll(std::chrono::steady_clock::now() + kQuitWait)) {
+        std::fprintf(stderr, "Velkaro: a sound or speech thread did not finish within %lld s; ending without it\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kQuitWait).count()));
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    Stop();
 }
 
 void Stop() {

@@ -28,6 +28,10 @@ void AtStop(void (*handler)());
 // Main thread: what the quit does (also between tests).
 void Stop();
 
+// Main thread, when the application is about to quit: Stop(), but a worker
+// that is still busy after a few seconds ends the process without it.
+void StopAtQuit();
+
 // For tests: results posted to the main thread and not yet run.
 bool ResultsPending();
 

@@ -70,6 +70,11 @@ void WorkerQueue::WaitUntilIdle() {
     idle_.wait(lock, [this] { return tasks_.empty() && !running_; });
 }
 
+bool WorkerQueue::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return idle_.wait_until(lock, deadline, [this] { return tasks_.empty() && !running_; });
+}
+
 bool WorkerQueue::Idle() {
     std::lock_guard<std::mutex> lock(mutex_);
     return tasks_.empty() && !running_;
@@ -78,6 +83,13 @@ bool WorkerQueue::Idle() {
 void WorkerQueue::StopAll() {
     for (WorkerQueue* q : queues()) q->DropPending();
     for (WorkerQueue* q : queues()) q->WaitUntilIdle();
+}
+
+bool WorkerQueue::StopAll(std::chrono::steady_clock::time_point deadline) {
+    for (WorkerQueue* q : queues()) q->DropPending();
+    bool idle = true;
+    for (WorkerQueue* q : queues()) idle = q->WaitUntilIdle(deadline) && idle;
+    return idle;
 }
 
 bool WorkerQueue::WaitAllIdle() {

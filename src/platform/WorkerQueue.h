@@ -6,6 +6,7 @@
 // ThreadSanitizer sees every hand-over.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,11 +28,16 @@ public:
     void DropPending();
     // Blocks until every posted task has run.
     void WaitUntilIdle();
+    // The same, for at most until `deadline`; false when a task still runs.
+    bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
     bool Idle();
 
     // Every queue of the process drops its pending tasks and is waited for
     // (the application is about to quit).
     static void StopAll();
+    // The same, for at most until `deadline`: false when a task still runs
+    // then (stuck in a library call that cannot be interrupted).
+    static bool StopAll(std::chrono::steady_clock::time_point deadline);
     // For tests: blocks until every queue is idle; true when all were already.
     static bool WaitAllIdle();
 
