@@ -37,13 +37,20 @@ TEST_F(MediaPlayerTest, AtQuitTheWorkersStopAndTheDeviceClosesWithNothingArrivin
     for (const wchar_t* text : {L"まもなく、電車がまいります。", L"ドアが閉まります。", L"ご注意ください。"})
         voice.Speak(text);
 
+    // The first text may be made and start before the loop ends (the reader
+    // is quick once loaded); what counts is what comes after the quit.
+    int spokenAtQuit = -1;
+    QObject::connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+        [&] { spokenAtQuit = spoken; }, Qt::SingleShotConnection);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec(); // the message loop ends at once, as the program's does
 
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device is still open";
     EXPECT_TRUE(WorkerQueue::WaitAllIdle()) << "a worker still ran after the quit";
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(spoken, 0) << "speech arrived after the quit";
+    EXPECT_LE(spokenAtQuit, 1) << "one text plays at a time";
+    EXPECT_EQ(spoken, spokenAtQuit) << "speech arrived after the quit";
     EXPECT_EQ(ends, 0) << "an end report arrived after the quit";
 }
 
