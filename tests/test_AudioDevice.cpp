@@ -98,8 +98,9 @@ TEST_F(AudioDeviceTest, AFailedOpeningLosesThatMomentOnlyAndTheNextEventIsHeard)
     // announcement are lost.
     AudioDevice::FailOpenings(1);
     playTone(player);
+    WaitForWorkers(); // the opening has failed before the announcement is made
     voice.Speak(L"まもなく電車がまいります");
-    WaitForWorkers(); // the opening, the synthesis and what their results start
+    WaitForWorkers(); // the synthesis and what its result starts
     EXPECT_EQ(ends, 1) << "the lost sound reports its end";
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(spoken.empty());
