@@ -15,11 +15,11 @@
 namespace BackEndThreads {
 namespace {
 
+constexpr std::chrono::seconds kQuitWait{5};
+
 // Guards `receiver` against its deletion while a thread posts to it, and
 // orders what a thread wrote before posting before what the main thread
 // reads of it.
-constexpr std::chrono::seconds kQuitWait{5};
-
 std::mutex mutex;
 QObject* receiver = nullptr;
 int pending = 0; // posted, not yet run
@@ -40,6 +40,8 @@ public:
         }
     }
 };
+
+void finish();
 
 } // namespace
 
@@ -89,11 +91,18 @@ void StopAtQuit() {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    Stop();
+    finish();
 }
 
 void Stop() {
     WorkerQueue::StopAll();
+    finish();
+}
+
+namespace {
+
+// Once the workers are idle: the stop handlers, then the receiver goes.
+void finish() {
     for (void (*handler)() : stopHandlers()) handler();
     QObject* going = nullptr;
     {
@@ -102,6 +111,8 @@ void Stop() {
     }
     delete going; // drops the results still posted to it
 }
+
+} // namespace
 
 bool ResultsPending() {
     std::lock_guard<std::mutex> lock(mutex);
